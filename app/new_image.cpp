@@ -1,0 +1,50 @@
+#include "app/main_window.h"
+
+#include "app/toolkit/jpeg_file.h"
+#include "app/ui/picture_control.h"
+#include "play/piece_window.h"
+#include "puzzle/board.h"
+
+#include <QPainter>
+#include <algorithm>
+
+void TForm1::NewImage()
+{
+    PieceWindow->hide();
+    const toolkit::JpegHeader picture = toolkit::ReadJpegHeader(ImagePath);
+    const puzzle::GridSize grid = puzzle::GridFromPictureSize(picture.width, picture.height);
+    ColCount = grid.columns;
+    RowCount = grid.rows;
+    const int C = ColCount;
+    const int R = RowCount;
+
+    Image1->resize(68 * C + 218, std::max(56 * R + 41, 520));
+    resize(68 * C + 215, std::max(56 * R + 40, 520));
+    CentreOnScreen(false);
+
+    ImLook->move(68 * C + 80, 220);
+    Image2->move(68 * C + 51, 95);
+    PieceWindow->move(Image2->pos());
+
+    BoardBackground = toolkit::DecodeJpeg(BackgroundPath).convertToFormat(QImage::Format_RGB32);
+    MainWindowRegion();
+    Button2Click();
+}
+
+void TForm1::MainWindowRegion()
+{
+    const int W = width();
+    // Right and bottom bounds are exclusive.
+    const QRegion boardPanel(QRect(21, 19, (W - 191) - 21, (56 * RowCount + 22) - 19));
+    const QRegion sidePanel(QRect(W - 170, 0, (W - 45) - (W - 170), 500));
+    setMask(boardPanel.united(sidePanel));
+}
+
+// Shows the board background until the cutter builds the board picture.
+void TForm1::Button2Click()
+{
+    QImage board(68 * ColCount + 218, std::max(56 * RowCount + 56, 520), QImage::Format_RGB32);
+    board.fill(Qt::white);
+    QPainter(&board).drawImage(0, 0, BoardBackground);
+    Image1->SetPicture(board);
+}

@@ -1,0 +1,67 @@
+#include "app/main_window.h"
+
+#include "app/toolkit/jpeg_file.h"
+#include "app/toolkit/text_file.h"
+#include "app/ui/picture_control.h"
+#include "play/piece_window.h"
+
+namespace {
+
+const char* const kSettingsFile = "settings.dat";
+const char* const kDefaultPicture = "puzzle/washington.jpg";
+const char* const kBackgroundFile = "bg.jp_";
+
+bool LoadsAsJpeg(const std::string& path)
+{
+    try {
+        toolkit::ReadJpegHeader(path);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+void TForm1::FormShow()
+{
+    ImagePath = toolkit::ReadFirstLine(kSettingsFile);
+    // The stored picture may be gone or broken; the default one replaces it
+    // silently, and the next close stores the default's path.
+    if (!LoadsAsJpeg(ImagePath))
+        ImagePath = kDefaultPicture;
+    ShowTime = true;
+    // These paint every pixel they cover, so nothing is erased beneath them.
+    ImLook->setAttribute(Qt::WA_OpaquePaintEvent);
+    Image1->setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    ColCount = 6;
+    RowCount = 6;
+    ClockRunning = false;
+    Dragging = false;
+    CreatePieceWindow();
+    BackgroundPath = kBackgroundFile;
+    const QImage background = toolkit::DecodeJpeg(BackgroundPath);
+    Image1->resize(size());
+    Image1->SetPicture(background.convertToFormat(QImage::Format_RGB32));
+
+    // From here on the window can be laid out; whatever fails later leaves a
+    // window the player can still use, so it may show.
+    startupFailed_ = false;
+    setAttribute(Qt::WA_DontShowOnScreen, false);
+
+    PieceBuffer = QImage(113, 99, QImage::Format_RGB32);
+    PieceBuffer.fill(Qt::white);
+    BoardBackground = QImage();
+    GameStopped = true;
+    NewImage();
+}
+
+void TForm1::FormClose()
+{
+    toolkit::ReplaceWithLine(kSettingsFile, ImagePath);
+    delete PieceWindow;
+    PieceWindow = nullptr;
+    BoardBackground = QImage();
+    PieceBuffer = QImage();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace ui {
+
+/// A picture control: shows its picture unscaled from the top-left corner.
+/// Drawing on it draws into its picture, which is made blank (white) at the
+/// control's size when there is none yet. A transparent control leaves out
+/// every pixel of its picture's bottom-left colour.
+class PictureControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureControl(QWidget* parent);
+
+    void SetPicture(const QImage& picture);
+    const QImage& Picture() const { return picture_; }
+    /// The picture to draw on; call Repaint or update() to show the change.
+    QImage& Canvas();
+
+    void SetTransparent(bool transparent);
+    bool IsTransparent() const { return transparent_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+    QImage shown_;  ///< the picture as painted: with the see-through colour cut out
+    bool transparent_ = false;
+    bool shownStale_ = true;
+};
+
+}  // namespace ui

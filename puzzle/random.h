@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace puzzle {
+
+/// Low 32 bits of the monotonic high-resolution clock, in nanoseconds.
+std::uint32_t ClockSeed();
+
+/// The game's generator: one 32-bit linear congruential state, reseeded from a
+/// clock before draws. The seed source is injectable so that tests can replay
+/// an exact sequence.
+class RandomGenerator {
+public:
+    using SeedSource = std::function<std::uint32_t()>;
+
+    explicit RandomGenerator(SeedSource seedSource = ClockSeed);
+
+    void ReseedRandom();
+    /// For n > 0 a number in 0..n-1; advances the state first.
+    std::int32_t RandomBelow(std::int32_t n);
+
+    std::uint32_t state = 0;
+
+private:
+    SeedSource seedSource_;
+};
+
+}  // namespace puzzle
