@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 
 TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint)
@@ -16,6 +17,12 @@ TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint)
     // Created bottom to top, which is their stacking order.
     Image1 = new ui::PictureControl(this);
     Image1->setGeometry(0, 0, 409, 305);
+    Image3 = new ui::PictureControl(this);
+    Image3->setGeometry(184, 16, 25, 25);
+    Image3->SetTransparent(true);
+    Image3->hide();
+    Label1 = new QLabel(QStringLiteral("00:00"), this);
+    Label1->setGeometry(400, 8, 105, 37);
     Image2 = new ui::PictureControl(this);
     Image2->setGeometry(512, 296, 105, 105);
     ImLook = new ui::PictureControl(this);

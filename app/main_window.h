@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QMouseEvent;
 namespace ui {
 class PictureControl;
@@ -32,6 +33,8 @@ public:
     bool StartupFailed() const { return startupFailed_; }
 
     ui::PictureControl* Image1 = nullptr;  ///< the window face: background and board
+    ui::PictureControl* Image3 = nullptr;  ///< the hint picture, shown while ImLook is held
+    QLabel* Label1 = nullptr;              ///< the clock
     ui::PictureControl* Image2 = nullptr;  ///< the tray
     ui::PictureControl* ImLook = nullptr;  ///< the hint button
 

@@ -5,7 +5,6 @@
 #include "play/piece_window.h"
 #include "puzzle/board.h"
 
-#include <QPainter>
 #include <algorithm>
 
 void TForm1::NewImage()
@@ -38,13 +37,4 @@ void TForm1::MainWindowRegion()
     const QRegion boardPanel(QRect(21, 19, (W - 191) - 21, (56 * RowCount + 22) - 19));
     const QRegion sidePanel(QRect(W - 170, 0, (W - 45) - (W - 170), 500));
     setMask(boardPanel.united(sidePanel));
-}
-
-// Shows the board background until the cutter builds the board picture.
-void TForm1::Button2Click()
-{
-    QImage board(68 * ColCount + 218, std::max(56 * RowCount + 56, 520), QImage::Format_RGB32);
-    board.fill(Qt::white);
-    QPainter(&board).drawImage(0, 0, BoardBackground);
-    Image1->SetPicture(board);
 }

@@ -7,10 +7,22 @@
 
 namespace ui {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+namespace {
+
+// Must hold before the application object exists: only the piece window is a
+// native child; the pictures beneath it stay plain widgets.
+int& KeepSiblingsAlien(int& argc)
 {
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    return argc;
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(KeepSiblingsAlien(argc), argv)
+{
+    // The display name is left unset: Qt would append it to every window title.
     setApplicationName(QStringLiteral("Quiltara"));
-    setApplicationDisplayName(QStringLiteral("Quiltara"));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)
