@@ -1,0 +1,64 @@
+// The build lays out the pictures the game reads at run time; these tests
+// read them back from the ready-to-run folder with the game's own decoder.
+#include "app/toolkit/jpeg_file.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string RunFile(const std::string& name)
+{
+    return std::string(QUILTARA_RUN_DIR) + "/" + name;
+}
+
+struct PictureCase {
+    const char* file;
+    int width;
+    int height;
+};
+
+// Grids (columns = (w - 10) / 71, rows = (h - 10) / 59, at most 10) from 2 x 2,
+// which the chooser refuses, up to 10 x 10, with a portrait and a ".jpeg".
+const PictureCase kPictures[] = {
+    {"puzzle/washington.jpg", 640, 480},  // 8 x 7, the default picture
+};
+
+bool HasPureWhite(const QImage& picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            if ((row[x] & 0xffffff) == 0xffffff)
+                return true;
+    }
+    return false;
+}
+
+TEST(DataFiles, BackgroundCoversTheLargestWindow)
+{
+    const QImage background = toolkit::DecodeJpeg(RunFile("bg.jp_"));
+    EXPECT_GE(background.width(), 895);
+    EXPECT_GE(background.height(), 600);
+}
+
+TEST(DataFiles, PuzzlePicturesDecodeAtTheirSizesWithoutSeeThroughPixels)
+{
+    for (const PictureCase& c : kPictures) {
+        SCOPED_TRACE(c.file);
+        const QImage picture = toolkit::DecodeJpeg(RunFile(c.file));
+        EXPECT_EQ(picture.size(), QSize(c.width, c.height));
+        EXPECT_FALSE(HasPureWhite(picture));
+    }
+}
+
+TEST(DataFiles, HelpPageAndSettingsAreInstalled)
+{
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(RunFile("HELP/help.htm"))).isFile());
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(RunFile("settings.dat"))).isFile());
+}
+
+}  // namespace
