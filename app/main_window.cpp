@@ -1,11 +1,12 @@
 #include "app/main_window.h"
 
+#include "app/ui/picture_button.h"
 #include "app/ui/picture_control.h"
+#include "app/ui/window_mover.h"
 #include "play/piece_window.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 
 TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint)
@@ -13,21 +14,9 @@ TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quiltara 1.0"));
     resize(753, 539);
-
-    // Created bottom to top, which is their stacking order.
-    Image1 = new ui::PictureControl(this);
-    Image1->setGeometry(0, 0, 409, 305);
-    Image3 = new ui::PictureControl(this);
-    Image3->setGeometry(184, 16, 25, 25);
-    Image3->SetTransparent(true);
-    Image3->hide();
-    Label1 = new QLabel(QStringLiteral("00:00"), this);
-    Label1->setGeometry(400, 8, 105, 37);
-    Image2 = new ui::PictureControl(this);
-    Image2->setGeometry(512, 296, 105, 105);
-    ImLook = new ui::PictureControl(this);
-    ImLook->setGeometry(464, 80, 55, 40);
-    ImLook->setToolTip(QStringLiteral("Show Hint"));
+    mover_ = new ui::WindowMover(this);
+    CreateControls();
+    BindHandlers();
 }
 
 TForm1::~TForm1() = default;
@@ -55,10 +44,15 @@ void TForm1::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void TForm1::mousePressEvent(QMouseEvent* event)
+{
+    FormMouseDown(event);
+}
+
 void TForm1::CentreOnScreen(bool keepOnScreen)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize available = screen ? screen->geometry().size() : QSize(width(), height());
+    const QSize available = screen ? screen->geometry().size() : size();
     int left = (available.width() - width()) / 2;
     int top = (available.height() - height()) / 2;
     if (keepOnScreen) {
@@ -82,6 +76,16 @@ void TForm1::CreatePieceWindow()
     PieceWindow->hide();
 }
 
-void TForm1::Panel1MouseDown(QMouseEvent*) {}
-void TForm1::Panel1MouseMove(QMouseEvent*) {}
-void TForm1::Panel1MouseUp(QMouseEvent*) {}
+void TForm1::BindHandlers()
+{
+    Image1->OnMouseDown = [this](QMouseEvent* e) { Image1MouseDown(e); };
+    Image2->OnMouseDown = [this](QMouseEvent* e) { Image2MouseDown(e); };
+    Image3->OnMouseDown = [this](QMouseEvent* e) { Image3MouseDown(e); };
+    ImLogo1->OnMouseDown = [this](QMouseEvent* e) { ImLogo1MouseDown(e); };
+    ImClose->OnClick = [this] { ImCloseClick(); };
+    ImMinimize->OnClick = [this] { ImMinimizeClick(); };
+    ImQuestion->OnClick = [this] { ImQuestionClick(); };
+    ImWeb->OnClick = [this] { ImWebClick(); };
+    ImLook->OnMouseDown = [this](QMouseEvent* e) { Button1MouseDown(e); };
+    ImLook->OnMouseUp = [this](QMouseEvent* e) { Button1MouseUp(e); };
+}

@@ -4,11 +4,13 @@
 
 #include <QWidget>
 
-class QLabel;
 class QMouseEvent;
 namespace ui {
+class PictureButton;
 class PictureControl;
-}
+class TextLabel;
+class WindowMover;
+}  // namespace ui
 
 /// The main window: frameless, painted from its own pictures, cut into a
 /// board panel and a side panel.
@@ -18,34 +20,67 @@ public:
     TForm1();
     ~TForm1() override;
 
+    // Start-up and shutdown.
     void FormShow();
     void FormClose();
-    void NewImage();
-    void MainWindowRegion();
-    void Button2Click();
-
-    void Panel1MouseDown(QMouseEvent* event);
-    void Panel1MouseMove(QMouseEvent* event);
-    void Panel1MouseUp(QMouseEvent* event);
-
     /// True when start-up stopped before the window could be laid out
     /// (settings.dat or bg.jp_ unreadable); the program then ends.
     bool StartupFailed() const { return startupFailed_; }
 
+    // Layout and the puzzle build.
+    void NewImage();
+    void MainWindowRegion();
+    void Button2Click();
+
+    // Presses that move the window.
+    void StartWindowMove(QMouseEvent* press);
+    void FormMouseDown(QMouseEvent* event);
+    void ImLogo1MouseDown(QMouseEvent* event);
+    void Image3MouseDown(QMouseEvent* event);
+    void Image1MouseDown(QMouseEvent* event);
+    void Image2MouseDown(QMouseEvent* event);
+
+    // The piece window's mouse events.
+    void Panel1MouseDown(QMouseEvent* event);
+    void Panel1MouseMove(QMouseEvent* event);
+    void Panel1MouseUp(QMouseEvent* event);
+
+    // The picture buttons.
+    void ImCloseClick();
+    void ImMinimizeClick();
+    void ImQuestionClick();
+    void ImWebClick();
+    void Button1MouseDown(QMouseEvent* event);
+    void Button1MouseUp(QMouseEvent* event);
+
+    // Controls, bottom to top.
     ui::PictureControl* Image1 = nullptr;  ///< the window face: background and board
     ui::PictureControl* Image3 = nullptr;  ///< the hint picture, shown while ImLook is held
-    QLabel* Label1 = nullptr;              ///< the clock
+    ui::TextLabel* Label1 = nullptr;       ///< the clock
+    ui::PictureButton* ImClose = nullptr;
+    ui::PictureButton* ImMinimize = nullptr;
+    ui::PictureButton* ImQuestion = nullptr;
     ui::PictureControl* Image2 = nullptr;  ///< the tray
-    ui::PictureControl* ImLook = nullptr;  ///< the hint button
+    ui::PictureButton* ImSettings = nullptr;
+    ui::PictureButton* ImWeb = nullptr;
+    ui::PictureButton* ImLamp = nullptr;
+    ui::PictureControl* lamp1 = nullptr;   ///< never shown: holds the lit lamp
+    ui::PictureControl* lamp2 = nullptr;   ///< never shown: holds the dark lamp
+    ui::PictureControl* ImLogo1 = nullptr;
+    ui::PictureButton* ImLook = nullptr;   ///< the hint button
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void CreateControls();
+    void BindHandlers();
     void CreatePieceWindow();
     void CentreOnScreen(bool keepOnScreen);
 
+    ui::WindowMover* mover_ = nullptr;
     bool shownBefore_ = false;
     bool startupFailed_ = false;
 };

@@ -1,7 +1,8 @@
 #include "app/main_window.h"
 
 #include "app/toolkit/jpeg_file.h"
-#include "app/ui/picture_control.h"
+#include "app/ui/picture_button.h"
+#include "app/ui/text_label.h"
 #include "play/piece_window.h"
 #include "puzzle/board.h"
 
@@ -21,8 +22,18 @@ void TForm1::NewImage()
     resize(68 * C + 215, std::max(56 * R + 40, 520));
     CentreOnScreen(false);
 
-    ImLook->move(68 * C + 80, 220);
+    ImLook->SetLayoutPos({68 * C + 80, 220});
+    ImLamp->SetLayoutPos({68 * C + 80, 265});
+    ImSettings->SetLayoutPos({68 * C + 80, 310});
+    ImWeb->SetLayoutPos({68 * C + 80, 355});
+    ImLogo1->move(68 * C + 49, 417);
+    ImQuestion->SetLayoutPos({68 * C + 76, 10});
+    ImMinimize->SetLayoutPos({68 * C + 98, 10});
+    ImClose->SetLayoutPos({68 * C + 120, 10});
+    Label1->move(68 * C + 68, 45);
     Image2->move(68 * C + 51, 95);
+    ImLogo1->show();
+    ImWeb->show();
     PieceWindow->move(Image2->pos());
 
     BoardBackground = toolkit::DecodeJpeg(BackgroundPath).convertToFormat(QImage::Format_RGB32);

@@ -2,7 +2,7 @@
 
 #include "app/toolkit/jpeg_file.h"
 #include "app/toolkit/text_file.h"
-#include "app/ui/picture_control.h"
+#include "app/ui/picture_button.h"
 #include "play/piece_window.h"
 
 namespace {

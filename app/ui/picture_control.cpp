@@ -1,5 +1,6 @@
 #include "app/ui/picture_control.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace ui {
@@ -59,6 +60,35 @@ void PictureControl::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     painter.drawImage(0, 0, shown_);
+}
+
+namespace {
+
+void Deliver(const PictureControl::MouseHandler& handler, QMouseEvent* event)
+{
+    if (handler) {
+        event->accept();
+        handler(event);
+    } else {
+        event->ignore();
+    }
+}
+
+}  // namespace
+
+void PictureControl::mousePressEvent(QMouseEvent* event)
+{
+    Deliver(OnMouseDown, event);
+}
+
+void PictureControl::mouseMoveEvent(QMouseEvent* event)
+{
+    Deliver(OnMouseMove, event);
+}
+
+void PictureControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    Deliver(OnMouseUp, event);
 }
 
 }  // namespace ui

@@ -2,6 +2,9 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
+
+class QMouseEvent;
 
 namespace ui {
 
@@ -22,8 +25,18 @@ public:
     void SetTransparent(bool transparent);
     bool IsTransparent() const { return transparent_; }
 
+    /// Mouse handlers; a press with a handler set is taken here and does not
+    /// reach the window beneath.
+    using MouseHandler = std::function<void(QMouseEvent*)>;
+    MouseHandler OnMouseDown;
+    MouseHandler OnMouseMove;
+    MouseHandler OnMouseUp;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QImage picture_;

@@ -1,0 +1,67 @@
+// The main window's controls as designed: kind, place, size, visibility and
+// tooltip. The layout moves them once a picture is current.
+#include "app/main_window.h"
+
+#include "app/ui/picture_button.h"
+#include "app/ui/text_label.h"
+
+#include <QFont>
+
+namespace {
+
+QImage Skin(const char* name)
+{
+    return QImage(QStringLiteral(":/skin/%1.png").arg(QLatin1String(name)));
+}
+
+ui::PictureControl* NewPicture(QWidget* parent, QRect bounds, const char* skin = nullptr)
+{
+    auto* picture = new ui::PictureControl(parent);
+    picture->setGeometry(bounds);
+    if (skin)
+        picture->SetPicture(Skin(skin));
+    return picture;
+}
+
+ui::PictureButton* NewButton(QWidget* parent, QRect bounds, const char* skin, const char* hint)
+{
+    auto* button = new ui::PictureButton(parent);
+    button->resize(bounds.size());
+    button->SetLayoutPos(bounds.topLeft());
+    button->SetPicture(Skin(skin));
+    button->setToolTip(QString::fromLatin1(hint));
+    return button;
+}
+
+}  // namespace
+
+// Created bottom to top, which gives the designed stacking order.
+void TForm1::CreateControls()
+{
+    Image1 = NewPicture(this, {0, 0, 409, 305});
+    Image3 = NewPicture(this, {184, 16, 25, 25});
+    Image3->SetTransparent(true);
+    Image3->hide();
+
+    Label1 = new ui::TextLabel(QStringLiteral("00:00"), this);
+    Label1->setGeometry(400, 8, 105, 37);
+    QFont clockFont(QStringLiteral("Tahoma"));
+    clockFont.setPixelSize(27);
+    clockFont.setBold(true);
+    Label1->setFont(clockFont);
+
+    ImClose = NewButton(this, {624, 8, 19, 19}, "ImClose", "Close");
+    ImMinimize = NewButton(this, {600, 8, 19, 19}, "ImMinimize", "Minimize");
+    ImQuestion = NewButton(this, {576, 8, 19, 19}, "ImQuestion", "Help");
+    Image2 = NewPicture(this, {512, 296, 105, 105});
+    ImSettings = NewButton(this, {464, 136, 55, 40}, "ImSettings", "Set Image");
+    ImWeb = NewButton(this, {528, 136, 55, 40}, "ImWeb", "Quiltara Homepage");
+    ImLamp = NewButton(this, {528, 80, 55, 40}, "lamp2", "Click to Start or Stop game");
+    lamp1 = NewPicture(this, {496, 8, 55, 40}, "lamp1");
+    lamp1->hide();
+    lamp2 = NewPicture(this, {504, 16, 55, 40}, "lamp2");
+    lamp2->hide();
+    ImLogo1 = NewPicture(this, {72, 424, 117, 60}, "ImLogo1");
+    ImLogo1->hide();
+    ImLook = NewButton(this, {464, 80, 55, 40}, "ImLook", "Show Hint");
+}

@@ -1,0 +1,21 @@
+#include "app/ui/text_label.h"
+
+#include <QMouseEvent>
+
+namespace ui {
+
+TextLabel::TextLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+void TextLabel::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void TextLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnClick)
+        OnClick();
+}
+
+}  // namespace ui
