@@ -1,0 +1,120 @@
+#include "puzzle/piece_stack.h"
+#include "puzzle/random.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace puzzle;
+
+namespace {
+
+// Slots written as a string: a digit is a piece, '.' an empty slot.
+TrayStack Stack(const std::string& slots, int top)
+{
+    TrayStack stack;
+    stack.PieceStack.fill(77);  // stale pieces beyond the live slots must not matter
+    stack.StackSize = static_cast<int>(slots.size());
+    for (int i = 0; i < stack.StackSize; ++i)
+        stack.PieceStack[i] = slots[i] == '.' ? -1 : slots[i] - '0';
+    stack.StackTop = top;
+    return stack;
+}
+
+std::string Slots(const TrayStack& stack)
+{
+    std::string slots;
+    for (int i = 0; i < stack.StackSize; ++i)
+        slots += stack.PieceStack[i] < 0 ? '.' : static_cast<char>('0' + stack.PieceStack[i]);
+    return slots;
+}
+
+}  // namespace
+
+TEST(PieceStack, OperationsFromTheTable)
+{
+    enum Op { Step, Cycle, PutBack };
+    struct Case {
+        const char* what;
+        std::string slots;
+        int top;
+        Op op;
+        int top2;          // StackTop afterwards
+        int shown;         // piece on show afterwards
+        std::string after; // slots afterwards
+    };
+    const Case cases[] = {
+        {"full stack steps down", "012345", 5, Cycle, 4, 4, "012345"},
+        {"full stack wraps from slot 0", "012345", 0, Cycle, 5, 5, "012345"},
+        {"step skips empty slots", "01..45", 4, Step, 1, 1, "01..45"},
+        {"slot 0 placed: lowest waiting piece", ".12345", 0, Step, 1, 1, ".12345"},
+        {"slots below empty keep the piece on show", "...345", 3, Cycle, 3, 3, "...345"},
+        {"wrap with empty top slots", "01....", 0, Cycle, 1, 1, "01...."},
+        {"last piece placed: empty top", "......", 3, Step, 5, -1, "......"},
+        {"nothing left: cycle stays", "......", 5, Cycle, 5, -1, "......"},
+        {"put back above", "0..345", 0, PutBack, 1, 9, "09.345"},
+        {"put back below when top is highest", "0.2.45", 5, PutBack, 3, 9, "0.2945"},
+        {"put back with every piece out", "......", 5, PutBack, 5, 9, ".....9"},
+        {"put back skips filled slots above", "01.3.5", 0, PutBack, 2, 9, "0193.5"},
+        {"one cell: step stays", "0", 0, Cycle, 0, 0, "0"},
+        {"one cell placed: cycle stays in range", ".", 0, Cycle, 0, -1, "."},
+        {"one cell placed: step stays in range", ".", 0, Step, 0, -1, "."},
+    };
+    for (const Case& c : cases) {
+        TrayStack stack = Stack(c.slots, c.top);
+        switch (c.op) {
+        case Step: StepBack(stack); break;
+        case Cycle: CycleBack(stack); break;
+        case PutBack: PutBackPiece(stack, 9); break;
+        }
+        EXPECT_EQ(stack.StackTop, c.top2) << c.what;
+        EXPECT_EQ(stack.Shown(), c.shown) << c.what;
+        EXPECT_EQ(Slots(stack), c.after) << c.what;
+    }
+}
+
+TEST(PieceStack, EmptyGridTouchesNoSlot)
+{
+    TrayStack stack = Stack("", 0);
+    stack.PieceStack[0] = 5;
+    RandomGenerator random;
+    DealPieces(stack, 0, random);
+    StepBack(stack);
+    CycleBack(stack);
+    PutBackPiece(stack, 3);
+    EXPECT_EQ(stack.Shown(), -1);
+    EXPECT_EQ(stack.StackSize, 0);
+}
+
+TEST(DealPieces, ShufflesEveryPieceOnceWithTwoReseedsPerExchange)
+{
+    int reseeds = 0;
+    RandomGenerator random([&] { return static_cast<std::uint32_t>(reseeds++ * 2654435761u); });
+    TrayStack stack;
+    DealPieces(stack, 70, random);
+    EXPECT_EQ(reseeds, 2000);
+    EXPECT_EQ(stack.StackSize, 70);
+    EXPECT_EQ(stack.StackTop, 69);
+    std::vector<int> pieces(stack.PieceStack.begin(), stack.PieceStack.begin() + 70);
+    std::vector<int> sorted = pieces;
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < 70; ++i)
+        EXPECT_EQ(sorted[i], i);
+    int inPlace = 0;
+    for (int i = 0; i < 70; ++i)
+        inPlace += pieces[i] == i;
+    EXPECT_LT(inPlace, 10) << "a thousand exchanges leave few pieces where they started";
+    EXPECT_EQ(stack.Shown(), stack.PieceStack[69]);
+}
+
+TEST(DealPieces, ExchangesOfASlotWithItselfChangeNothing)
+{
+    // A constant seed draws the same slot twice for every exchange.
+    RandomGenerator random([] { return 12345u; });
+    TrayStack stack;
+    DealPieces(stack, 9, random);
+    EXPECT_EQ(Slots(stack), "012345678");
+    EXPECT_EQ(stack.Shown(), 8);
+}
