@@ -104,3 +104,63 @@ TEST(JpegFile, TruncatedDataDecodesWithWarningsIgnored)
     const QImage half = toolkit::DecodeJpeg(folder.File("half.jpg"));
     EXPECT_EQ(half.size(), QSize(320, 240));
 }
+
+TEST(JpegFile, TopLeftAreaIsPixelForPixelTheFullDecode)
+{
+    TempFolder folder;
+    tools::JpegOptions progressive;
+    progressive.progressive = true;
+    tools::WriteJpeg(folder.File("baseline.jpg"), testing_support::GradientPicture(1003, 777));
+    tools::WriteJpeg(folder.File("progressive.jpg"), testing_support::GradientPicture(1003, 777), progressive);
+    struct Case { const char* file; int width, height; QSize size; };
+    const Case cases[] = {
+        {"baseline.jpg", 752, 621, {752, 621}},  {"baseline.jpg", 113, 99, {113, 99}},
+        {"baseline.jpg", 1, 1, {1, 1}},          {"baseline.jpg", 5000, 10, {1003, 10}},
+        {"progressive.jpg", 331, 600, {331, 600}}, {"baseline.jpg", 2000, 2000, {1003, 777}},
+    };
+    for (const Case& c : cases) {
+        const QImage full = toolkit::DecodeJpeg(folder.File(c.file));
+        const QImage area = toolkit::DecodeJpegTopLeft(folder.File(c.file), c.width, c.height);
+        ASSERT_EQ(area.size(), c.size) << c.file << " " << c.width << "x" << c.height;
+        EXPECT_EQ(area, full.copy(0, 0, c.size.width(), c.size.height())) << c.file << " " << c.width;
+    }
+    EXPECT_TRUE(toolkit::DecodeJpegTopLeft(folder.File("baseline.jpg"), 0, 50).isNull());
+}
+
+TEST(JpegFile, CmykPicturesComeOutAsRgb)
+{
+    TempFolder folder;
+    QImage picture(48, 32, QImage::Format_RGB32);
+    picture.fill(qRgb(30, 160, 220));
+    tools::JpegOptions cmyk;
+    cmyk.cmyk = true;
+    cmyk.quality = 100;
+    ASSERT_TRUE(tools::WriteJpeg(folder.File("cmyk.jpg"), picture, cmyk));
+    EXPECT_EQ(toolkit::ReadJpegHeader(folder.File("cmyk.jpg")).components, 4);
+    const QImage decoded = toolkit::DecodeJpeg(folder.File("cmyk.jpg"));
+    ASSERT_EQ(decoded.format(), QImage::Format_RGB888);
+    const QColor middle = decoded.pixelColor(24, 16);
+    EXPECT_NEAR(middle.red(), 30, 4);
+    EXPECT_NEAR(middle.green(), 160, 4);
+    EXPECT_NEAR(middle.blue(), 220, 4);
+}
+
+TEST(JpegFile, HugeDeclaredPictureIsRefusedBeforeAllocating)
+{
+    // A small file whose header claims 60000 x 60000: a full decode would
+    // need 10 GB. The area the cutter reads is still decoded.
+    TempFolder folder;
+    folder.WritePicture("small.jpg", 64, 64);
+    std::string bytes = folder.Read("small.jpg");
+    const std::size_t frame = bytes.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    bytes[frame + 5] = static_cast<char>(0xEA);  // height 60000
+    bytes[frame + 6] = static_cast<char>(0x60);
+    bytes[frame + 7] = static_cast<char>(0xEA);  // width 60000
+    bytes[frame + 8] = static_cast<char>(0x60);
+    folder.Write("huge.jpg", bytes);
+    EXPECT_EQ(toolkit::ReadJpegHeader(folder.File("huge.jpg")).width, 60000);
+    EXPECT_EQ(FailureText([&] { toolkit::DecodeJpeg(folder.File("huge.jpg")); }),
+              "JPEG error #" + std::to_string(JERR_IMAGE_TOO_BIG));
+    EXPECT_EQ(toolkit::DecodeJpegTopLeft(folder.File("huge.jpg"), 752, 621).size(), QSize(752, 621));
+}

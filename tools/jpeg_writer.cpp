@@ -20,7 +20,7 @@ struct ErrorTrap {
 }
 
 // setjmp lives here, with trivially destructible locals only.
-bool Encode(std::FILE* file, const unsigned char* pixels, int width, int height, int stride,
+bool Encode(std::FILE* file, const unsigned char* pixels, int width, int height, int stride, int components,
             const JpegOptions& options)
 {
     jpeg_compress_struct cinfo;
@@ -35,8 +35,8 @@ bool Encode(std::FILE* file, const unsigned char* pixels, int width, int height,
     jpeg_stdio_dest(&cinfo, file);
     cinfo.image_width = static_cast<JDIMENSION>(width);
     cinfo.image_height = static_cast<JDIMENSION>(height);
-    cinfo.input_components = options.greyscale ? 1 : 3;
-    cinfo.in_color_space = options.greyscale ? JCS_GRAYSCALE : JCS_RGB;
+    cinfo.input_components = components;
+    cinfo.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 4 ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, options.quality, TRUE);
     if (options.progressive)
@@ -55,15 +55,39 @@ bool Encode(std::FILE* file, const unsigned char* pixels, int width, int height,
 
 }  // namespace
 
+namespace {
+
+// Inverted inks with no black: stored C, M, Y are R, G, B and stored K is 255.
+QImage AsInvertedCmyk(const QImage& picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    QImage cmyk(rgb.size(), QImage::Format_RGB32);  // four bytes a pixel, reused as C, M, Y, K
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        auto* out = cmyk.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x) {
+            out[4 * x] = static_cast<unsigned char>(qRed(in[x]));
+            out[4 * x + 1] = static_cast<unsigned char>(qGreen(in[x]));
+            out[4 * x + 2] = static_cast<unsigned char>(qBlue(in[x]));
+            out[4 * x + 3] = 255;
+        }
+    }
+    return cmyk;
+}
+
+}  // namespace
+
 bool WriteJpeg(const std::string& path, const QImage& picture, const JpegOptions& options)
 {
-    const QImage pixels = picture.convertToFormat(options.greyscale ? QImage::Format_Grayscale8
-                                                                    : QImage::Format_RGB888);
+    const QImage pixels = options.cmyk ? AsInvertedCmyk(picture)
+                          : picture.convertToFormat(options.greyscale ? QImage::Format_Grayscale8
+                                                                      : QImage::Format_RGB888);
+    const int components = options.cmyk ? 4 : options.greyscale ? 1 : 3;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
         return false;
     const bool encoded = Encode(file, pixels.constBits(), pixels.width(), pixels.height(),
-                                static_cast<int>(pixels.bytesPerLine()), options);
+                                static_cast<int>(pixels.bytesPerLine()), components, options);
     const bool closed = std::fclose(file) == 0;
     return encoded && closed;
 }

@@ -11,6 +11,7 @@ struct JpegOptions {
     bool greyscale = false;
     bool arithmetic = false;
     int restartInterval = 0;  ///< in MCU rows; 0 for none
+    bool cmyk = false;        ///< Adobe-style inverted CMYK, as photo editors write it
 };
 
 /// Encodes `picture` as a JPEG file at `path`; false when the file cannot be

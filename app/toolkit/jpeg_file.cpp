@@ -2,6 +2,7 @@
 
 #include "app/toolkit/failure.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
@@ -22,6 +23,7 @@ namespace {
 struct ErrorTrap {
     jpeg_error_mgr manager;  // first member: libjpeg hands back a pointer to it
     std::jmp_buf jump;
+    int warnings;
 };
 
 [[noreturn]] void JumpOnError(j_common_ptr cinfo)
@@ -29,16 +31,31 @@ struct ErrorTrap {
     std::longjmp(reinterpret_cast<ErrorTrap*>(cinfo->err)->jump, 1);
 }
 
-void IgnoreWarning(j_common_ptr, int) {}
+// Warnings are ignored, unless there are so many that the data is garbage:
+// then the last one ends the decode as its error.
+void CountWarning(j_common_ptr cinfo, int level)
+{
+    auto* trap = reinterpret_cast<ErrorTrap*>(cinfo->err);
+    if (level < 0 && ++trap->warnings > kMaxCorruptDataWarnings)
+        std::longjmp(trap->jump, 1);
+}
+
 void PrintNothing(j_common_ptr) {}
 
-struct DecodeResult {
+/// Plain data in and out of DecodeFile.
+struct DecodeJob {
+    bool wantPixels = false;
+    int areaWidth = INT_MAX;
+    int areaHeight = INT_MAX;
+
     int errorCode = 0;  ///< libjpeg's message code; meaningful when !ok
     bool ok = false;
     JpegHeader header;
-    unsigned char* pixels = nullptr;  ///< malloc'd; null for a header-only read
+    unsigned char* pixels = nullptr;  ///< malloc'd RGB or grey rows; null for a header read
+    int width = 0;
+    int height = 0;
     int stride = 0;
-    bool grey = false;  ///< pixels are one grey byte each
+    bool grey = false;
 };
 
 int RowStride(int width, int components)
@@ -46,54 +63,105 @@ int RowStride(int width, int components)
     return (width * components + 3) & ~3;  // QImage wants 32-bit aligned rows
 }
 
+// Adobe's CMYK JPEGs store inverted inks; others store them as they are.
+void CmykToRgb(const unsigned char* cmyk, unsigned char* rgb, int width, bool inverted)
+{
+    for (int x = 0; x < width; ++x, cmyk += 4, rgb += 3) {
+        const int k = inverted ? cmyk[3] : 255 - cmyk[3];
+        for (int i = 0; i < 3; ++i) {
+            const int ink = inverted ? cmyk[i] : 255 - cmyk[i];
+            rgb[i] = static_cast<unsigned char>(ink * k / 255);
+        }
+    }
+}
+
+void ChooseOutput(jpeg_decompress_struct* cinfo)
+{
+    switch (cinfo->jpeg_color_space) {
+    case JCS_GRAYSCALE: cinfo->out_color_space = JCS_GRAYSCALE; break;
+    case JCS_CMYK:
+    case JCS_YCCK: cinfo->out_color_space = JCS_CMYK; break;
+    default: cinfo->out_color_space = JCS_RGB; break;
+    }
+}
+
+[[noreturn]] void Fail(jpeg_decompress_struct* cinfo, int code)
+{
+    cinfo->err->msg_code = code;
+    std::longjmp(reinterpret_cast<ErrorTrap*>(cinfo->err)->jump, 1);
+}
+
 // The only function that calls setjmp. Its locals are trivially destructible
 // and the ones written after setjmp are volatile or live in memory.
-void DecodeFile(std::FILE* file, bool wantPixels, DecodeResult* result)
+void DecodeFile(std::FILE* file, DecodeJob* job)
 {
     jpeg_decompress_struct cinfo;
     ErrorTrap trap;
     unsigned char* volatile pixels = nullptr;
+    unsigned char* volatile inkRow = nullptr;
 
     cinfo.err = jpeg_std_error(&trap.manager);
     trap.manager.error_exit = JumpOnError;
-    trap.manager.emit_message = IgnoreWarning;
+    trap.manager.emit_message = CountWarning;
     trap.manager.output_message = PrintNothing;
+    trap.warnings = 0;
     if (setjmp(trap.jump)) {
-        result->errorCode = trap.manager.msg_code;
+        job->errorCode = trap.manager.msg_code;
         jpeg_destroy_decompress(&cinfo);
         std::free(pixels);
+        std::free(inkRow);
         return;
     }
     jpeg_create_decompress(&cinfo);
+    cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
     jpeg_stdio_src(&cinfo, file);
     jpeg_read_header(&cinfo, TRUE);
 
-    result->header.width = static_cast<int>(cinfo.image_width);
-    result->header.height = static_cast<int>(cinfo.image_height);
-    result->header.components = cinfo.num_components;
-    result->header.progressive = jpeg_has_multiple_scans(&cinfo);
+    job->header.width = static_cast<int>(cinfo.image_width);
+    job->header.height = static_cast<int>(cinfo.image_height);
+    job->header.components = cinfo.num_components;
+    job->header.progressive = jpeg_has_multiple_scans(&cinfo);
 
-    if (wantPixels) {
-        cinfo.out_color_space = cinfo.jpeg_color_space == JCS_GRAYSCALE ? JCS_GRAYSCALE : JCS_RGB;
+    const int width = std::min(job->areaWidth, job->header.width);
+    const int height = std::min(job->areaHeight, job->header.height);
+    if (job->wantPixels && width > 0 && height > 0) {
+        if (static_cast<std::int64_t>(width) * height > kMaxDecodedPixels)
+            Fail(&cinfo, JERR_IMAGE_TOO_BIG);
+        ChooseOutput(&cinfo);
         jpeg_start_decompress(&cinfo);
-        const int stride = RowStride(static_cast<int>(cinfo.output_width), cinfo.output_components);
-        pixels = static_cast<unsigned char*>(
-            std::malloc(static_cast<std::size_t>(stride) * cinfo.output_height));
-        if (!pixels) {
-            trap.manager.msg_code = JERR_OUT_OF_MEMORY;
-            std::longjmp(trap.jump, 1);
+        if (width < job->header.width) {
+            // A margin past the area keeps the smoothed chroma of its last
+            // columns exactly as a full decode computes it.
+            JDIMENSION left = 0;
+            JDIMENSION cropWidth = static_cast<JDIMENSION>(std::min(width + 32, job->header.width));
+            jpeg_crop_scanline(&cinfo, &left, &cropWidth);
         }
-        while (cinfo.output_scanline < cinfo.output_height) {
-            JSAMPROW row = pixels + static_cast<std::size_t>(stride) * cinfo.output_scanline;
-            jpeg_read_scanlines(&cinfo, &row, 1);
+        const bool ink = cinfo.out_color_space == JCS_CMYK;
+        const int components = ink ? 3 : cinfo.output_components;
+        const int stride = RowStride(static_cast<int>(cinfo.output_width), components);
+        pixels = static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(stride) * height));
+        if (ink)
+            inkRow = static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(cinfo.output_width) * 4));
+        if (!pixels || (ink && !inkRow))
+            Fail(&cinfo, JERR_OUT_OF_MEMORY);
+        while (static_cast<int>(cinfo.output_scanline) < height) {
+            unsigned char* row = pixels + static_cast<std::size_t>(stride) * cinfo.output_scanline;
+            JSAMPROW target = ink ? inkRow : row;
+            jpeg_read_scanlines(&cinfo, &target, 1);
+            if (ink)
+                CmykToRgb(inkRow, row, static_cast<int>(cinfo.output_width), cinfo.saw_Adobe_marker);
         }
-        jpeg_finish_decompress(&cinfo);
-        result->stride = stride;
-        result->grey = cinfo.out_color_space == JCS_GRAYSCALE;
+        // Rows past the area are never needed: stop reading the file here.
+        jpeg_abort_decompress(&cinfo);
+        job->width = width;
+        job->height = height;
+        job->stride = stride;
+        job->grey = components == 1;
     }
     jpeg_destroy_decompress(&cinfo);
-    result->pixels = pixels;
-    result->ok = true;
+    std::free(inkRow);
+    job->pixels = pixels;
+    job->ok = true;
 }
 
 struct FileCloser {
@@ -120,14 +188,13 @@ FileHandle OpenPicture(const std::string& path)
     return file;
 }
 
-DecodeResult Decode(const std::string& path, bool wantPixels)
+DecodeJob Decode(const std::string& path, DecodeJob job)
 {
     FileHandle file = OpenPicture(path);
-    DecodeResult result;
-    DecodeFile(file.get(), wantPixels, &result);
-    if (!result.ok)
-        throw Failure(JpegErrorText(result.errorCode));
-    return result;
+    DecodeFile(file.get(), &job);
+    if (!job.ok)
+        throw Failure(JpegErrorText(job.errorCode));
+    return job;
 }
 
 }  // namespace
@@ -139,15 +206,28 @@ std::string JpegErrorText(int messageCode)
 
 JpegHeader ReadJpegHeader(const std::string& path)
 {
-    return Decode(path, false).header;
+    return Decode(path, DecodeJob {}).header;
+}
+
+QImage DecodeJpegTopLeft(const std::string& path, int width, int height)
+{
+    DecodeJob job;
+    job.wantPixels = true;
+    job.areaWidth = std::max(width, 0);
+    job.areaHeight = std::max(height, 0);
+    job = Decode(path, job);
+    if (job.width == 0 || job.height == 0) {
+        std::free(job.pixels);
+        return QImage();
+    }
+    return QImage(job.pixels, job.width, job.height, job.stride,
+                  job.grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888,
+                  [](void* pixels) { std::free(pixels); }, job.pixels);
 }
 
 QImage DecodeJpeg(const std::string& path)
 {
-    DecodeResult result = Decode(path, true);
-    return QImage(result.pixels, result.header.width, result.header.height, result.stride,
-                  result.grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888,
-                  [](void* pixels) { std::free(pixels); }, result.pixels);
+    return DecodeJpegTopLeft(path, INT_MAX, INT_MAX);
 }
 
 }  // namespace toolkit

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <climits>
+#include <cstdint>
 #include <string>
 
 namespace toolkit {
@@ -13,15 +15,29 @@ struct JpegHeader {
     bool progressive = false;
 };
 
+/// No decode allocates a picture of more pixels than this; a larger area is
+/// refused as libjpeg refuses an oversized picture.
+constexpr std::int64_t kMaxDecodedPixels = 100'000'000;
+/// libjpeg's own buffers (a progressive picture keeps all its coefficients).
+constexpr long kMaxDecoderMemory = 1024L * 1024 * 1024;
+/// A stream this damaged is garbage; decoding it to the end would only waste
+/// seconds on filler.
+constexpr int kMaxCorruptDataWarnings = 1000;
+
 /// Reads the header of the JPEG file at `path` (bytes, relative to the
 /// current directory). Throws Failure: "Cannot open file "%s". %s" when the
 /// file cannot be opened, "JPEG error #%d" with libjpeg's message code when
 /// it is no readable JPEG. Decoder warnings are ignored.
 JpegHeader ReadJpegHeader(const std::string& path);
 
-/// Decodes the whole picture at full size: Format_RGB888 for colour pictures,
-/// Format_Grayscale8 for greyscale ones. Throws as ReadJpegHeader does.
+/// Decodes the whole picture at full size: Format_RGB888 for colour (CMYK
+/// converted), Format_Grayscale8 for greyscale. Throws as ReadJpegHeader does.
 QImage DecodeJpeg(const std::string& path);
+
+/// Decodes only the top-left `width` x `height` area (clipped to the
+/// picture), pixel for pixel as a full decode gives it, and reads no further
+/// than the last row it needs.
+QImage DecodeJpegTopLeft(const std::string& path, int width, int height);
 
 /// The message of a failed decode, as the error box shows it.
 std::string JpegErrorText(int messageCode);
