@@ -1,0 +1,95 @@
+// The three small buttons at the top of the side panel: close, minimise, help.
+#include "tools/artwork/paint_kit.h"
+#include "tools/artwork/skin_parts.h"
+
+namespace artwork {
+namespace {
+
+const QRectF kSquare(0.6, 0.6, 17.6, 17.6);
+
+QPainterPath Square()
+{
+    QPainterPath path;
+    path.addRoundedRect(kSquare, 4.6, 4.6);
+    return path;
+}
+
+// A glossy rounded square: lit from the top-left, with a bevel and a sheen.
+void PaintSquare(QPainter& painter, QColor light, QColor dark)
+{
+    const QPainterPath square = Square();
+    QLinearGradient fill(kSquare.topLeft(), kSquare.bottomRight());
+    fill.setColorAt(0, light);
+    fill.setColorAt(1, dark);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawPath(square);
+
+    QPainterPath sheen;
+    sheen.addRoundedRect(QRectF(2.2, 1.6, 14.4, 7.4), 3.6, 3.4);
+    QLinearGradient gloss(0, 1.6, 0, 9);
+    gloss.setColorAt(0, QColor(255, 255, 255, 120));
+    gloss.setColorAt(1, QColor(255, 255, 255, 10));
+    painter.setBrush(gloss);
+    painter.drawPath(sheen);
+
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Shade(dark, -0.45), 0.8));
+    painter.drawPath(square);
+}
+
+// The white sign on a button, with a faint shadow so that it stands up.
+void PaintSign(QPainter& painter, const QPainterPath& strokes, double width, QColor shadow)
+{
+    QPen pen(shadow, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(pen);
+    painter.drawPath(strokes.translated(0.5, 0.7));
+    pen.setColor(QColor(252, 252, 250));
+    painter.setPen(pen);
+    painter.drawPath(strokes);
+}
+
+}  // namespace
+
+QImage CloseButton()
+{
+    return Supersampled(19, 19, kSkinGreen, [](QPainter& painter) {
+        PaintSquare(painter, QColor(246, 104, 84), QColor(176, 28, 22));
+        QPainterPath cross;
+        cross.moveTo(6.1, 6.1);
+        cross.lineTo(12.9, 12.9);
+        cross.moveTo(12.9, 6.1);
+        cross.lineTo(6.1, 12.9);
+        PaintSign(painter, cross, 2.5, QColor(100, 10, 5, 150));
+    });
+}
+
+QImage MinimizeButton()
+{
+    return Supersampled(19, 19, kSkinGreen, [](QPainter& painter) {
+        PaintSquare(painter, QColor(255, 192, 88), QColor(214, 110, 14));
+        QPainterPath bar;
+        bar.moveTo(5.8, 13.2);
+        bar.lineTo(13.2, 13.2);
+        PaintSign(painter, bar, 2.6, QColor(120, 55, 0, 150));
+    });
+}
+
+QImage QuestionButton()
+{
+    return Supersampled(19, 19, kSkinGreen, [](QPainter& painter) {
+        PaintSquare(painter, QColor(120, 212, 92), QColor(24, 128, 44));
+        QPainterPath mark;
+        mark.moveTo(6.6, 6.9);
+        mark.cubicTo(6.6, 4.6, 8.2, 3.9, 9.6, 3.9);
+        mark.cubicTo(11.3, 3.9, 12.6, 5.0, 12.6, 6.6);
+        mark.cubicTo(12.6, 8.4, 10.9, 8.8, 10.0, 9.8);
+        mark.cubicTo(9.6, 10.3, 9.6, 10.8, 9.6, 11.2);
+        mark.moveTo(9.6, 14.4);
+        mark.lineTo(9.6, 14.45);
+        PaintSign(painter, mark, 2.2, QColor(0, 70, 20, 150));
+    });
+}
+
+}  // namespace artwork
