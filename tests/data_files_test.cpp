@@ -24,6 +24,13 @@ struct PictureCase {
 // which the chooser refuses, up to 10 x 10, with a portrait and a ".jpeg".
 const PictureCase kPictures[] = {
     {"puzzle/washington.jpg", 640, 480},  // 8 x 7, the default picture
+    {"puzzle/ladybird.jpg", 200, 150},    // 2 x 2
+    {"puzzle/balloons.jpg", 223, 187},    // 3 x 3
+    {"puzzle/harbour.jpeg", 360, 300},    // 4 x 4
+    {"puzzle/quilt.jpg", 400, 320},       // 5 x 5
+    {"puzzle/tulips.jpg", 500, 400},      // 6 x 6
+    {"puzzle/lighthouse.jpg", 480, 640},  // 6 x 10
+    {"puzzle/reef.jpg", 800, 600},        // 10 x 10
 };
 
 bool HasPureWhite(const QImage& picture)

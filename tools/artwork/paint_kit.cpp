@@ -1,6 +1,7 @@
 #include "tools/artwork/paint_kit.h"
 
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 
 namespace artwork {
@@ -98,6 +99,53 @@ QLinearGradient Vertical(const QRectF& rect, std::initializer_list<QColor> colou
     for (const QColor& colour : colours)
         gradient.setColorAt(i++ / last, colour);
     return gradient;
+}
+
+namespace {
+
+// One horizontal box pass over every row, written transposed so that two calls blur both ways.
+QImage BoxPassTransposed(const QImage& in, int radius)
+{
+    QImage out(in.height(), in.width(), QImage::Format_ARGB32_Premultiplied);
+    const int width = in.width();
+    const int span = 2 * radius + 1;
+    for (int y = 0; y < in.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(in.constScanLine(y));
+        int sum[4] = {0, 0, 0, 0};
+        const auto add = [&](int x, int sign) {
+            const QRgb p = row[std::clamp(x, 0, width - 1)];
+            sum[0] += sign * qRed(p);
+            sum[1] += sign * qGreen(p);
+            sum[2] += sign * qBlue(p);
+            sum[3] += sign * qAlpha(p);
+        };
+        for (int x = -radius; x <= radius; ++x)
+            add(x, 1);
+        for (int x = 0; x < width; ++x) {
+            reinterpret_cast<QRgb*>(out.scanLine(x))[y] =
+                qRgba(sum[0] / span, sum[1] / span, sum[2] / span, sum[3] / span);
+            add(x - radius, -1);
+            add(x + radius + 1, 1);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void Blur(QImage& layer, int radius)
+{
+    QImage work = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int pass = 0; pass < 3; ++pass)
+        work = BoxPassTransposed(BoxPassTransposed(work, radius), radius);
+    layer = work;
+}
+
+QImage Layer(int width, int height)
+{
+    QImage layer(width, height, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    return layer;
 }
 
 void RemovePureWhite(QImage& picture)

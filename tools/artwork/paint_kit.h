@@ -42,6 +42,11 @@ QColor Mix(QColor a, QColor b, double t);
 /// A vertical gradient over `rect` through the given colours, evenly spaced.
 QLinearGradient Vertical(const QRectF& rect, std::initializer_list<QColor> colours);
 
+/// Blurs a premultiplied picture in place with three passes of a box of `radius` pixels.
+void Blur(QImage& layer, int radius);
+/// A transparent premultiplied layer of the given size, for drawing that is blurred or faded later.
+QImage Layer(int width, int height);
+
 /// Pure white is the game's see-through colour: pull every such pixel a step down.
 void RemovePureWhite(QImage& picture);
 

@@ -1,0 +1,33 @@
+# Draws every picture again into a fresh folder and compares it byte for byte
+# with what the build shipped: the artwork must not depend on time, chance or
+# the state of the machine.
+#   cmake -DTOOL=<make-artwork> -DRUN_DIR=<run folder> -DSKIN_DIR=<skin folder> -DWORK=<scratch> -P this
+file(REMOVE_RECURSE ${WORK})
+foreach(mode data skin)
+  if(mode STREQUAL "skin")
+    set(args --skin ${WORK}/skin)
+    set(shipped ${SKIN_DIR})
+    set(fresh ${WORK}/skin)
+  else()
+    set(args ${WORK}/data)
+    set(shipped ${RUN_DIR})
+    set(fresh ${WORK}/data)
+  endif()
+  execute_process(COMMAND ${TOOL} ${args} RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "${TOOL} ${args} failed: ${failed}")
+  endif()
+  file(GLOB_RECURSE drawn RELATIVE ${fresh} ${fresh}/*)
+  list(LENGTH drawn count)
+  if(count EQUAL 0)
+    message(FATAL_ERROR "${TOOL} ${args} drew nothing")
+  endif()
+  foreach(name ${drawn})
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${fresh}/${name} ${shipped}/${name}
+                    RESULT_VARIABLE differs)
+    if(differs)
+      message(FATAL_ERROR "${name} differs from the shipped copy in ${shipped}")
+    endif()
+  endforeach()
+endforeach()
+file(REMOVE_RECURSE ${WORK})
