@@ -2,6 +2,7 @@
 // read them back from the ready-to-run folder with the game's own decoder.
 #include "app/toolkit/jpeg_file.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -62,10 +63,15 @@ TEST(DataFiles, PuzzlePicturesDecodeAtTheirSizesWithoutSeeThroughPixels)
     }
 }
 
-TEST(DataFiles, HelpPageAndSettingsAreInstalled)
+TEST(DataFiles, SettingsAndASelfContainedHelpPageAreInstalled)
 {
-    EXPECT_TRUE(QFileInfo(QString::fromStdString(RunFile("HELP/help.htm"))).isFile());
     EXPECT_TRUE(QFileInfo(QString::fromStdString(RunFile("settings.dat"))).isFile());
+    QFile help(QString::fromStdString(RunFile("HELP/help.htm")));
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(help.readAll()).toLower();
+    // The page is opened from disk, perhaps offline: nothing may be fetched.
+    for (const char* fetch : {"src=", "href=", "url(", "@import"})
+        EXPECT_FALSE(page.contains(QLatin1String(fetch))) << fetch;
 }
 
 }  // namespace
