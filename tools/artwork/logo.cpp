@@ -4,6 +4,7 @@
 #include "tools/artwork/skin_parts.h"
 
 #include <QRadialGradient>
+#include <QTransform>
 
 namespace artwork {
 namespace {
@@ -130,7 +131,12 @@ QPainterPath Lettering(double& width)
 QImage Logo()
 {
     return Supersampled(117, 60, kSkinGreen, [](QPainter& painter) {
-        const QPainterPath piece = JigsawPiece(QRectF(40.5, 2.5, 34, 34));
+        // Tilted a little, as if just picked up from the table.
+        QTransform tilt;
+        tilt.translate(58.5, 19.5);
+        tilt.rotate(-8);
+        tilt.translate(-58.5, -19.5);
+        const QPainterPath piece = tilt.map(JigsawPiece(QRectF(41, 2.5, 35, 35)));
         CastShadow(painter, piece, QColor(0, 50, 22, 170), 1.3);
         PaintPiece(painter, piece, 1.2);
 

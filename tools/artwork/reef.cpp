@@ -196,16 +196,25 @@ QImage Reef()
     PaintBrainCoral(p, QPointF(320, 560), 60, QColor(170, 160, 90));
     PaintBrainCoral(p, QPointF(600, 580), 48, QColor(120, 170, 140));
     PaintBrainCoral(p, QPointF(40, 590), 40, QColor(190, 120, 100));
-    // Anemones.
-    for (const QPointF base : {QPointF(470, 560), QPointF(730, 560), QPointF(150, 575)}) {
-        for (int k = 0; k < 26; ++k) {
-            const double a = M_PI * (0.1 + 0.8 * k / 25.0);
+    // Anemones: a stout column crowned with swaying tentacles.
+    for (const QPointF base : {QPointF(470, 566), QPointF(730, 560), QPointF(150, 578)}) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Vertical(QRectF(0, base.y() - 22, 1, 24), {QColor(200, 90, 120), QColor(120, 40, 70)}));
+        p.drawRoundedRect(QRectF(base.x() - 12, base.y() - 22, 24, 26), 8, 8);
+        for (int k = 0; k < 34; ++k) {
+            const double a = M_PI * (0.08 + 0.84 * k / 33.0);
+            const double reach = dice.Range(22, 38);
+            const QPointF root = base + QPointF(std::cos(a) * 11, -22);
+            const QPointF tip = root + QPointF(std::cos(a) * reach * 0.9, -std::sin(a) * reach);
             QPainterPath arm;
-            arm.moveTo(base);
-            arm.quadTo(base + QPointF(std::cos(a) * 20, -30), base + QPointF(std::cos(a) * 34, -std::sin(a) * 40));
-            p.setPen(QPen(QColor(250, 140, 170), 3, Qt::SolidLine, Qt::RoundCap));
+            arm.moveTo(root);
+            arm.cubicTo(root + QPointF(std::cos(a) * 4, -reach * 0.4), tip + QPointF(dice.Range(-8, 8), 6), tip);
             p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(QColor(236, 120, 160), 3.2, Qt::SolidLine, Qt::RoundCap));
             p.drawPath(arm);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 200, 220));
+            p.drawEllipse(tip, 2, 2);
         }
     }
     const struct {

@@ -136,14 +136,14 @@ void PaintBulb(QPainter& painter, bool lit)
     painter.setPen(QPen(lit ? QColor(200, 130, 20) : QColor(100, 108, 120), 0.8));
     painter.drawPath(glass);
 
-    // Filament: two leads and a coil.
+    // Filament: two leads and a zigzag between them.
     QPainterPath filament;
     filament.moveTo(25.6, 26);
-    filament.lineTo(25.3, 17.5);
-    for (int i = 0; i < 4; ++i) {
-        const double x = 25.3 + i * 1.1;
-        filament.cubicTo(x + 0.2, 15.8, x + 0.9, 15.8, x + 1.1, 17.5);
-    }
+    filament.lineTo(25.6, 19);
+    filament.lineTo(26.3, 16.3);
+    filament.lineTo(27.5, 18.6);
+    filament.lineTo(28.7, 16.3);
+    filament.lineTo(29.4, 19);
     filament.lineTo(29.4, 26);
     painter.setBrush(Qt::NoBrush);
     if (lit) {
