@@ -1,0 +1,34 @@
+// The choose-image button: the image chooser, and taking the chosen picture.
+#include "app/main_window.h"
+
+#include "app/ui/picture_button.h"
+#include "app/ui/picture_control.h"
+#include "app/ui/text_label.h"
+#include "chooser/image_chooser.h"
+
+#include <QFile>
+#include <memory>
+
+void TForm1::Button5Click()
+{
+    QString chosen;
+    int result = 0;
+    {
+        // A new chooser for every opening, gone as soon as it has answered.
+        // Modal, but its loop still runs this window's timers, so a running
+        // clock counts on meanwhile.
+        const auto chooser = std::make_unique<TForm2>(this);
+        result = chooser->exec();
+        chosen = chooser->ChosenPath();
+    }
+    if (result != TForm2::Accepted || chosen == TForm2::NoFile)
+        return;
+    // The chooser's place on the screen is painted before the long build.
+    repaint();
+    ImagePath = QFile::encodeName(chosen).toStdString();
+    NewImage();
+    GameStopped = true;
+    ClockRunning = false;
+    Label1->setText(QStringLiteral("00:00"));
+    ImLamp->SetPicture(lamp2->Picture());
+}

@@ -1,0 +1,264 @@
+#include "chooser/image_chooser.h"
+
+#include "app/toolkit/jpeg_file.h"
+#include "app/ui/error_box.h"
+#include "app/ui/picture_button.h"
+#include "app/ui/picture_control.h"
+#include "app/ui/text_label.h"
+#include "app/ui/window_mover.h"
+#include "chooser/picture_folder.h"
+#include "chooser/picture_names.h"
+#include "chooser/preview_decoder.h"
+#include "chooser/preview_fit.h"
+#include "chooser/shell_views.h"
+#include "puzzle/board.h"
+
+#include <QFile>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShowEvent>
+
+std::int32_t ChosenGridCols = 0;
+std::int32_t ChosenGridRows = 0;
+
+const QString TForm2::NoFile = QStringLiteral("no_file");
+
+namespace {
+
+const char* const kBackgroundFile = "bg.jp_";
+constexpr int kDesignedListHeight = 336;
+constexpr QPoint kYesPlace {512, 384};
+constexpr QPoint kNoPlace {571, 384};
+
+// Pixels x1..x2-1 and y1..y2-1 of the rectangle's edge, as the toolkit's
+// canvas outlines a rectangle.
+void DrawOutline(QImage& picture, int x1, int y1, int x2, int y2)
+{
+    QPainter painter(&picture);
+    const QColor black(0, 0, 0);
+    painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y1)), black);
+    painter.fillRect(QRect(QPoint(x1, y2 - 1), QPoint(x2 - 1, y2 - 1)), black);
+    painter.fillRect(QRect(QPoint(x1, y1), QPoint(x1, y2 - 1)), black);
+    painter.fillRect(QRect(QPoint(x2 - 1, y1), QPoint(x2 - 1, y2 - 1)), black);
+}
+
+QImage Skin(const char* name)
+{
+    return QImage(QStringLiteral(":/skin/%1.png").arg(QLatin1String(name)));
+}
+
+}  // namespace
+
+TForm2::TForm2(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Puzzle Settings"));
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    QPalette buttonFace = palette();
+    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    setPalette(buttonFace);
+    setAutoFillBackground(true);
+    resize(690, 437);
+    move(236, 185);
+    mover_ = new ui::WindowMover(this);
+    CreateControls();
+    BindHandlers();
+}
+
+TForm2::~TForm2() = default;
+
+// Created bottom to top, which gives the designed stacking order.
+void TForm2::CreateControls()
+{
+    Image4 = new ui::PictureControl(this);
+    Image4->setGeometry(0, 0, 690, 437);
+
+    ShellTreeView1 = new chooser::ShellTreeView(this);
+    ShellTreeView1->setGeometry(1, 1, 201, kDesignedListHeight);
+    ShellListView1 = new chooser::ShellListView(this);
+    ShellListView1->setGeometry(201, 1, 223, kDesignedListHeight);
+
+    Image1 = new ui::PictureControl(this);
+    Image1->setGeometry(455, 50, chooser::PreviewMaxWidth, chooser::PreviewMaxHeight);
+
+    Label1 = new ui::TextLabel(QString(), this);
+    QFont gridFont(QStringLiteral("MS Sans Serif"));
+    gridFont.setPixelSize(24);
+    Label1->setFont(gridFont);
+    Label1->move(568, 345);
+
+    ImYes = new ui::PictureControl(this);
+    ImYes->setGeometry(QRect(kYesPlace, QSize(55, 40)));
+    ImYes->SetPicture(Skin("ImYes"));
+    ImNo = new ui::PictureButton(this);
+    ImNo->resize(55, 40);
+    ImNo->SetLayoutPos(kNoPlace);
+    ImNo->SetPicture(Skin("ImNo"));
+
+    Label2 = new QLabel(NoFile, this);
+    Label2->hide();
+}
+
+void TForm2::BindHandlers()
+{
+    ShellTreeView1->OnFolderSelected = [this](const QString& folder) { ShellListView1->ShowFolder(folder); };
+    ShellListView1->Filter()->AddItem = &TForm2::ShellListView1AddFolder;
+    ShellListView1->OnClick = [this] { ShellListView1Click(); };
+    ImYes->OnMouseDown = [this](QMouseEvent* e) { ImYesMouseDown(e); };
+    ImYes->OnMouseUp = [this](QMouseEvent* e) { ImYesMouseUp(e); };
+    ImNo->OnClick = [this] { ImNoClick(); };
+    Image4->OnMouseDown = [this](QMouseEvent* e) { Image4MouseDown(e); };
+    Image1->OnMouseDown = [this](QMouseEvent* e) { Image1MouseDown(e); };
+}
+
+QString TForm2::ChosenPath() const
+{
+    return Label2->text();
+}
+
+bool TForm2::ChoiceAcceptable() const
+{
+    // The counts outlive the window, but the path starts afresh at every
+    // opening, so an acceptance rests on counts of this opening.
+    return ChosenPath() != NoFile && chooser::IsAcceptableGrid(ChosenGridCols, ChosenGridRows);
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+// A failure ends the set-up where it happens and is reported; the window
+// opens all the same, with what was done so far.
+void TForm2::FormShow()
+{
+    ImYes->move(kYesPlace);
+    ImNo->SetLayoutPos(kNoPlace);
+    try {
+        ShowBackground();
+        ShellTreeView1->SetPath(chooser::PictureFolder());
+        SetWindowShape();
+        ShellTreeView1->resize(ShellTreeView1->width(), height() - 2);
+        ShellListView1->resize(ShellListView1->width(), height() - 2);
+    } catch (const std::exception& failure) {
+        ui::ShowErrorBox(failure.what());
+    }
+}
+
+void TForm2::ShowBackground()
+{
+    const QImage background = toolkit::DecodeJpeg(kBackgroundFile);
+    Image4->SetPicture(background.convertToFormat(QImage::Format_RGB32));
+    Image4->setGeometry(0, 0, width(), height());
+    // Drawn into the picture, so it is clipped to the picture's own size.
+    DrawOutline(Image4->Canvas(), 446, 1, width() - 1, height() - 1);
+    Image4->update();
+}
+
+void TForm2::SetWindowShape()
+{
+    // Right and bottom bounds exclusive; the strip from x 425 to 445 is left out.
+    const QRegion browsingPart(0, 0, 425, height());
+    const QRegion previewPart(445, 0, width() - 445, height());
+    setMask(browsingPart.united(previewPart));
+}
+
+bool TForm2::ShellListView1AddFolder(const QString& name, bool isFolder)
+{
+    return isFolder || chooser::HasPictureSuffix(name);
+}
+
+void TForm2::ShellListView1Click()
+{
+    const QString path = ShellListView1->SelectedPath();
+    if (path.isEmpty() || !chooser::HasPictureSuffix(path))
+        return;
+    // Decoded before anything changes, so a broken file leaves the previous
+    // choice standing.
+    const chooser::PreviewPicture picture = chooser::DecodePreview(QFile::encodeName(path).toStdString());
+
+    const chooser::PreviewFit fit = chooser::FitPreview(picture.width, picture.height);
+    Image1->setGeometry(chooser::CentredInPreviewPart(fit.width), 50, fit.width, fit.height);
+    Image1->SetPicture(picture.preview);
+
+    const puzzle::GridSize grid = puzzle::GridFromPictureSize(picture.width, picture.height);
+    ChosenGridCols = grid.columns;
+    ChosenGridRows = grid.rows;
+    ShowGridLabel(grid.columns, grid.rows);
+    Label2->setText(path);
+}
+
+void TForm2::ShowGridLabel(int columns, int rows)
+{
+    Label1->setText(QStringLiteral("%1 x %2").arg(columns).arg(rows));
+    QPalette palette = Label1->palette();
+    palette.setColor(QPalette::WindowText,
+                     chooser::IsAcceptableGrid(columns, rows) ? QColor(0, 0, 0) : QColor(90, 90, 90));
+    Label1->setPalette(palette);
+    Label1->adjustSize();
+    Label1->move(chooser::CentredInPreviewPart(Label1->width()), 345);
+}
+
+void TForm2::ImYesClick()
+{
+    if (ChoiceAcceptable())
+        done(Accepted);
+}
+
+void TForm2::ImNoClick()
+{
+    done(Cancelled);
+}
+
+void TForm2::reject()
+{
+    done(Cancelled);
+}
+
+void TForm2::ImYesMouseDown(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        yesLeftHeld_ = true;
+    // Only the first of several held buttons presses it down.
+    if (event->buttons() == event->button() && ChoiceAcceptable()) {
+        ImYes->move(kYesPlace + QPoint(2, 2));
+        yesLooksPressed_ = true;
+    }
+}
+
+void TForm2::ImYesMouseUp(QMouseEvent* event)
+{
+    const bool click = event->button() == Qt::LeftButton && yesLeftHeld_
+                       && ImYes->rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        yesLeftHeld_ = false;
+    if (click)
+        ImYesClick();
+    // Back only from a press that moved it, so it never wanders off its place.
+    if (event->buttons() == Qt::NoButton && yesLooksPressed_) {
+        ImYes->move(kYesPlace);
+        yesLooksPressed_ = false;
+    }
+}
+
+void TForm2::mousePressEvent(QMouseEvent* event)
+{
+    FormMouseDown(event);
+}
+
+void TForm2::FormMouseDown(QMouseEvent* event)
+{
+    mover_->Start(event->globalPosition().toPoint());
+}
+
+void TForm2::Image4MouseDown(QMouseEvent* event)
+{
+    mover_->Start(event->globalPosition().toPoint());
+}
+
+void TForm2::Image1MouseDown(QMouseEvent* event)
+{
+    mover_->Start(event->globalPosition().toPoint());
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+class QLabel;
+class QMouseEvent;
+namespace ui {
+class PictureButton;
+class PictureControl;
+class TextLabel;
+class WindowMover;
+}  // namespace ui
+namespace chooser {
+class ShellListView;
+class ShellTreeView;
+}  // namespace chooser
+
+/// The grid of the picture previewed last, 0..10 each. They outlive the
+/// chooser and keep their values from one opening to the next.
+extern std::int32_t ChosenGridCols;
+extern std::int32_t ChosenGridRows;
+
+/// "Puzzle Settings": browses the disk for JPEG pictures, previews one with
+/// the grid it would be cut into, and hands the chosen path to its owner.
+/// Shown modally; lives for one opening.
+class TForm2 : public QDialog {
+    Q_OBJECT
+public:
+    /// Modal results.
+    static constexpr int Accepted = 1;
+    static constexpr int Cancelled = 2;
+    /// The chosen path while nothing is chosen.
+    static const QString NoFile;
+
+    explicit TForm2(QWidget* owner);
+    ~TForm2() override;
+
+    /// The chosen path (the caption of Label2): a full path, or NoFile.
+    QString ChosenPath() const;
+    /// A picture previewed in this opening gives a grid of at least 3 x 3.
+    bool ChoiceAcceptable() const;
+
+    void FormShow();
+    static bool ShellListView1AddFolder(const QString& name, bool isFolder);
+    void ShellListView1Click();
+    void ImYesClick();
+    void ImNoClick();
+    void ImYesMouseDown(QMouseEvent* event);
+    void ImYesMouseUp(QMouseEvent* event);
+    void FormMouseDown(QMouseEvent* event);
+    void Image4MouseDown(QMouseEvent* event);
+    void Image1MouseDown(QMouseEvent* event);
+
+    /// The system's close command and Escape cancel, like ImNo.
+    void reject() override;
+
+    // Controls, bottom to top.
+    ui::PictureControl* Image4 = nullptr;  ///< the background; "bg.jp_" with an outline round the preview part
+    chooser::ShellTreeView* ShellTreeView1 = nullptr;
+    chooser::ShellListView* ShellListView1 = nullptr;
+    ui::PictureControl* Image1 = nullptr;  ///< the preview
+    ui::TextLabel* Label1 = nullptr;       ///< the grid the previewed picture gives
+    ui::PictureControl* ImYes = nullptr;   ///< accept; looks pressed only when accepting is possible
+    ui::PictureButton* ImNo = nullptr;     ///< cancel
+    QLabel* Label2 = nullptr;              ///< never shown: carries the chosen path
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void CreateControls();
+    void BindHandlers();
+    void ShowBackground();
+    void SetWindowShape();
+    void ShowGridLabel(int columns, int rows);
+
+    ui::WindowMover* mover_ = nullptr;
+    bool yesLooksPressed_ = false;
+    bool yesLeftHeld_ = false;
+};

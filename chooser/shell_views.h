@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QListView>
+#include <QPersistentModelIndex>
+#include <QSortFilterProxyModel>
+#include <QTreeView>
+#include <functional>
+
+class QFileSystemModel;
+
+namespace chooser {
+
+/// A folder tree of the whole disk: folders only, the file system's root as
+/// its one top item.
+class ShellTreeView : public QTreeView {
+    Q_OBJECT
+public:
+    explicit ShellTreeView(QWidget* parent);
+
+    /// Expands the folders from the root down to `folder` and selects it.
+    /// Throws toolkit::Failure "Error setting path: "<folder>"" when it is no
+    /// folder.
+    void SetPath(const QString& folder);
+    /// Full path of the selected folder; empty while none is selected.
+    QString SelectedFolder() const;
+
+    QFileSystemModel* Model() const { return model_; }
+
+    /// Runs with the full path whenever another folder becomes selected.
+    std::function<void(const QString& folder)> OnFolderSelected;
+
+private:
+    QFileSystemModel* model_;
+};
+
+/// Hides every item of the shown folder but the files that the item filter
+/// admits; the folders on the way down to it stay, or the list could not
+/// reach it.
+class ListItemFilter : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    explicit ListItemFilter(QObject* parent) : QSortFilterProxyModel(parent) {}
+
+    void SetShownFolder(const QModelIndex& sourceFolder);
+    /// Asked for each item of the shown folder: its name and whether it is a folder.
+    std::function<bool(const QString& name, bool isFolder)> AddItem;
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    QPersistentModelIndex shownFolder_;
+};
+
+/// The files of one folder, no hidden ones, sorted by name, with names
+/// editable in place. The selection stays visible when the list loses the
+/// focus.
+class ShellListView : public QListView {
+    Q_OBJECT
+public:
+    explicit ShellListView(QWidget* parent);
+
+    void ShowFolder(const QString& folder);
+    /// Full path of the selected item; empty while none is selected.
+    QString SelectedPath() const;
+    /// Full paths of the listed items, in their order.
+    QStringList ListedPaths() const;
+
+    QFileSystemModel* Model() const { return model_; }
+    ListItemFilter* Filter() const { return filter_; }
+
+    /// Runs after every left click in the list, on an item or not, once the
+    /// click has updated the selection.
+    std::function<void()> OnClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QFileSystemModel* model_;
+    ListItemFilter* filter_;
+};
+
+}  // namespace chooser

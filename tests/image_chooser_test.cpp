@@ -1,0 +1,322 @@
+#include "app/toolkit/jpeg_file.h"
+#include "app/ui/picture_button.h"
+#include "app/ui/picture_control.h"
+#include "app/ui/text_label.h"
+#include "chooser/image_chooser.h"
+#include "chooser/nearest_stretch.h"
+#include "chooser/picture_folder.h"
+#include "chooser/preview_fit.h"
+#include "chooser/shell_views.h"
+#include "tests/support/chooser_driver.h"
+#include "tests/support/error_recorder.h"
+#include "tests/support/mouse.h"
+#include "tests/support/temp_folder.h"
+
+#include <QFileSystemModel>
+#include <QLabel>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <jpeglib.h>
+#include <jerror.h>
+
+using namespace testing_support;
+
+namespace {
+
+// A data folder with the background and a picture folder, which the chooser
+// opens at.
+class ImageChooserTest : public testing::Test {
+protected:
+    ImageChooserTest() : inside_(folder.Path())
+    {
+        folder.WritePicture("bg.jp_", 900, 620);
+        std::filesystem::create_directories(folder.File("puzzle"));
+        chooser::SetPictureFolder(PictureFolder());
+        ChosenGridCols = 0;
+        ChosenGridRows = 0;
+    }
+    ~ImageChooserTest() override { chooser::SetPictureFolder(QString()); }
+
+    QString PictureFolder() const { return QString::fromStdString(folder.File("puzzle/")); }
+    QString PicturePath(const char* name) const { return QString::fromStdString(folder.File("puzzle/") + name); }
+
+    /// A picture that gives exactly a cols x rows grid.
+    std::string GridPicture(int cols, int rows)
+    {
+        const std::string name = std::to_string(cols) + "x" + std::to_string(rows) + ".jpg";
+        folder.WritePicture("puzzle/" + name, 71 * cols + 10, 59 * rows + 10);
+        return name;
+    }
+
+    TempFolder folder;
+    ErrorRecorder errors;
+
+private:
+    ScopedCurrentDir inside_;
+};
+
+QColor TextColour(const QLabel* label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+}  // namespace
+
+TEST_F(ImageChooserTest, OpensShapedWithTheOutlinedBackgroundAtThePictureFolder)
+{
+    folder.WritePicture("puzzle/a.jpg", 100, 100);
+    TForm2 form(nullptr);
+    EXPECT_EQ(form.pos(), QPoint(236, 185));
+    form.show();
+    ASSERT_TRUE(errors.messages.isEmpty()) << errors.messages.join("|").toStdString();
+
+    EXPECT_EQ(form.windowTitle(), "Puzzle Settings");
+    EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(form.size(), QSize(690, 437));
+    EXPECT_EQ(form.mask(), QRegion(0, 0, 425, 437) + QRegion(445, 0, 245, 437));
+    EXPECT_EQ(form.ShellTreeView1->geometry(), QRect(1, 1, 201, 435));
+    EXPECT_EQ(form.ShellListView1->geometry(), QRect(201, 1, 223, 435));
+    EXPECT_EQ(form.ImYes->pos(), QPoint(512, 384));
+    EXPECT_EQ(form.ImNo->pos(), QPoint(571, 384));
+    EXPECT_EQ(form.ChosenPath(), "no_file");
+    EXPECT_FALSE(form.Label2->isVisible());
+
+    // The background picture with a one-pixel black outline, pixels x 446..688
+    // and y 1..435; the test background is nowhere black.
+    const QImage& face = form.Image4->Picture();
+    ASSERT_EQ(face.size(), QSize(900, 620));
+    EXPECT_EQ(form.Image4->geometry(), QRect(0, 0, 690, 437));
+    for (QPoint on : {QPoint(446, 1), QPoint(688, 1), QPoint(446, 435), QPoint(688, 435), QPoint(560, 1),
+                      QPoint(560, 435), QPoint(446, 200), QPoint(688, 200)})
+        EXPECT_EQ(face.pixel(on), qRgb(0, 0, 0)) << on.x() << "," << on.y();
+    for (QPoint off : {QPoint(445, 1), QPoint(689, 1), QPoint(446, 0), QPoint(446, 436), QPoint(447, 2),
+                       QPoint(687, 434), QPoint(560, 200)})
+        EXPECT_NE(face.pixel(off), qRgb(0, 0, 0)) << off.x() << "," << off.y();
+
+    // The tree is opened down to the picture folder, which the list shows.
+    const QString pictures = QString::fromStdString(folder.File("puzzle"));
+    EXPECT_EQ(form.ShellTreeView1->SelectedFolder(), pictures);
+    const QModelIndex selected = form.ShellTreeView1->currentIndex();
+    for (QModelIndex up = selected.parent(); up.isValid(); up = up.parent())
+        EXPECT_TRUE(form.ShellTreeView1->isExpanded(up)) << up.data().toString().toStdString();
+    EXPECT_EQ(form.ShellTreeView1->Model()->filePath(selected.parent().parent()),
+              QString::fromStdString(std::filesystem::path(folder.Path()).parent_path().string()));
+    EXPECT_TRUE(WaitForListing(form, {"a.jpg"})) << ListedNames(form).join("|").toStdString();
+}
+
+TEST_F(ImageChooserTest, ListsOnlyLowerCaseJpegEndingsOfVisibleFilesSortedByName)
+{
+    for (const char* name : {"b.jpg", "a.jpeg", "photo.JPG", "c.Jpeg", "notes.txt", "d.jpg.txt", ".hidden.jpg",
+                             "z.jpg", "jpg", "sub.jpg/inside.jpg"})
+        folder.Write(std::string("puzzle/") + name, "x");
+    TForm2 form(nullptr);
+    form.show();
+    EXPECT_TRUE(WaitForListing(form, {"a.jpeg", "b.jpg", "z.jpg"})) << ListedNames(form).join("|").toStdString();
+
+    // The item filter on its own, folders included.
+    EXPECT_TRUE(TForm2::ShellListView1AddFolder("photo.jpeg", false));
+    EXPECT_FALSE(TForm2::ShellListView1AddFolder("photo.JPG", false));
+    EXPECT_TRUE(TForm2::ShellListView1AddFolder("holiday", true));
+
+    // Another folder chosen in the tree fills the list anew, by the same rule.
+    folder.Write("other/x.jpg", "x");
+    folder.Write("other/Y.JPEG", "x");
+    form.ShellTreeView1->SetPath(QString::fromStdString(folder.File("other")));
+    EXPECT_TRUE(WaitForListing(form, {"x.jpg"})) << ListedNames(form).join("|").toStdString();
+}
+
+TEST_F(ImageChooserTest, PreviewPlacesStretchesAndLabelsEveryPictureAsDesigned)
+{
+    struct Case { int width, height; QRect preview; const char* label; bool grey; };
+    const Case cases[] = {
+        {640, 480, {456, 50, 224, 168}, "8 x 7", false},   {480, 640, {463, 50, 211, 282}, "6 x 10", false},
+        {225, 285, {455, 50, 225, 285}, "3 x 4", false},   {225, 286, {457, 50, 223, 283}, "3 x 4", false},
+        {230, 300, {459, 50, 218, 285}, "3 x 4", false},   {445, 100, {457, 50, 222, 50}, "6 x 1", true},
+        {800, 600, {456, 50, 224, 168}, "10 x 10", false}, {200, 150, {468, 50, 200, 150}, "2 x 2", true},
+        {30000, 100, {418, 50, 300, 1}, "10 x 1", true},
+    };
+    QStringList names;
+    for (const Case& c : cases) {
+        names.append(QStringLiteral("p%1x%2.jpg").arg(c.width).arg(c.height));
+        folder.WritePicture("puzzle/" + names.back().toStdString(), c.width, c.height);
+    }
+    names.sort();
+    TForm2 form(nullptr);
+    form.show();
+    ASSERT_TRUE(WaitForListing(form, names)) << ListedNames(form).join("|").toStdString();
+
+    for (const Case& c : cases) {
+        const QString name = QStringLiteral("p%1x%2.jpg").arg(c.width).arg(c.height);
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(ClickListed(form, name));
+        EXPECT_EQ(form.Image1->geometry(), c.preview);
+        const QImage expected =
+            chooser::StretchNearest(toolkit::DecodeJpeg(folder.File("puzzle/" + name.toStdString())), c.preview.size());
+        EXPECT_EQ(form.Image1->Picture(), expected) << "the whole picture, nearest-neighbour";
+
+        EXPECT_EQ(form.Label1->text(), c.label);
+        EXPECT_EQ(TextColour(form.Label1), c.grey ? QColor(90, 90, 90) : QColor(0, 0, 0));
+        EXPECT_EQ(form.Label1->pos(), QPoint(chooser::CentredInPreviewPart(form.Label1->width()), 345));
+        EXPECT_EQ(form.Label1->width(), form.Label1->sizeHint().width()) << "fitted to its text";
+        EXPECT_EQ(QStringLiteral("%1 x %2").arg(ChosenGridCols).arg(ChosenGridRows), c.label);
+        EXPECT_EQ(form.ChosenPath(), PicturePath(name.toUtf8().constData()));
+    }
+    EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join("|").toStdString();
+}
+
+TEST_F(ImageChooserTest, AcceptNeedsAPictureOfThreeByThreePreviewedInThisOpening)
+{
+    const QString small = QString::fromStdString(GridPicture(2, 2));
+    const QString big = QString::fromStdString(GridPicture(8, 7));
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        TForm2 form(nullptr);
+        form.show();
+        ASSERT_TRUE(WaitForListing(form, {small, big}));
+        // The counts of the first opening are still 8 x 7 in the second.
+        EXPECT_EQ(ChosenGridCols, opening == 1 ? 0 : 8);
+
+        for (const QString& refused : {QString(), small}) {
+            if (!refused.isEmpty()) {
+                ASSERT_TRUE(ClickListed(form, refused));
+            }
+            Press(form.ImYes, {20, 20});
+            EXPECT_EQ(form.ImYes->pos(), QPoint(512, 384)) << "no pressed look: " << refused.toStdString();
+            Release(form.ImYes, {20, 20});
+            EXPECT_TRUE(form.isVisible()) << refused.toStdString();
+        }
+
+        ASSERT_TRUE(ClickListed(form, big));
+        Press(form.ImYes, {20, 20}, Qt::RightButton);
+        EXPECT_EQ(form.ImYes->pos(), QPoint(514, 386));
+        Release(form.ImYes, {20, 20}, Qt::RightButton);
+        EXPECT_EQ(form.ImYes->pos(), QPoint(512, 384));
+        EXPECT_TRUE(form.isVisible()) << "only a left click accepts";
+
+        Press(form.ImYes, {20, 20});
+        Release(form.ImYes, {20, 20});
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(form.result(), TForm2::Accepted);
+        EXPECT_EQ(form.ChosenPath(), PicturePath(big.toUtf8().constData()));
+        EXPECT_EQ(form.ImYes->pos(), QPoint(512, 384));
+    }
+}
+
+TEST_F(ImageChooserTest, NoAndTheSystemCloseCancel)
+{
+    const QString picture = QString::fromStdString(GridPicture(5, 5));
+    {
+        TForm2 form(nullptr);
+        form.show();
+        ASSERT_TRUE(WaitForListing(form, {picture}));
+        ASSERT_TRUE(ClickListed(form, picture));
+        Press(form.ImNo, {20, 20}, Qt::MiddleButton);
+        EXPECT_EQ(form.ImNo->pos(), QPoint(573, 386)) << "pressed look without a condition";
+        Release(form.ImNo, {20, 20}, Qt::MiddleButton);
+        EXPECT_TRUE(form.isVisible());
+        Click(form.ImNo);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(form.result(), TForm2::Cancelled);
+    }
+    {
+        TForm2 form(nullptr);
+        form.show();
+        ASSERT_TRUE(WaitForListing(form, {picture}));
+        ASSERT_TRUE(ClickListed(form, picture));
+        EXPECT_TRUE(form.close());
+        EXPECT_EQ(form.result(), TForm2::Cancelled);
+    }
+}
+
+TEST_F(ImageChooserTest, SurfaceBackgroundAndPreviewMoveTheWindowButControlsDoNot)
+{
+    const QString picture = QString::fromStdString(GridPicture(5, 5));
+    TForm2 form(nullptr);
+    form.show();
+    ASSERT_TRUE(WaitForListing(form, {picture}));
+    ASSERT_TRUE(ClickListed(form, picture));
+
+    // Drags by 30 x 20 from the middle of `grabbed`; the offscreen platform
+    // has no window manager, so the window follows the pointer itself.
+    auto dragBy30x20 = [&](QWidget* grabbed) {
+        const QPoint grab = grabbed->mapToGlobal(grabbed->rect().center());
+        Press(grabbed, grabbed->mapFromGlobal(grab));
+        MoveHeld(grabbed, grabbed->mapFromGlobal(grab + QPoint(30, 20)));
+        Release(grabbed, grabbed->mapFromGlobal(grab + QPoint(30, 20)));
+    };
+    for (QWidget* surface : {static_cast<QWidget*>(&form), static_cast<QWidget*>(form.Image4),
+                             static_cast<QWidget*>(form.Image1)}) {
+        const QPoint before = form.pos();
+        dragBy30x20(surface);
+        EXPECT_EQ(form.pos(), before + QPoint(30, 20)) << surface->metaObject()->className();
+    }
+    for (QWidget* control : {static_cast<QWidget*>(form.Label1), static_cast<QWidget*>(form.ImNo)}) {
+        const QPoint before = form.pos();
+        const QPoint middle = control->rect().center();
+        Press(control, middle, Qt::RightButton);
+        MoveHeld(control, middle + QPoint(30, 20), Qt::RightButton);
+        Release(control, middle + QPoint(30, 20), Qt::RightButton);
+        EXPECT_EQ(form.pos(), before) << control->metaObject()->className();
+    }
+}
+
+TEST_F(ImageChooserTest, MissingBackgroundIsReportedAndTheWindowOpensUnshaped)
+{
+    std::filesystem::remove(folder.File("bg.jp_"));
+    TForm2 form(nullptr);
+    form.show();
+    EXPECT_EQ(errors.messages,
+              QStringList {QString::fromStdString("Cannot open file \"" + folder.File("bg.jp_") +
+                                                  "\". No such file or directory.")});
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.Image4->Picture().isNull());
+    EXPECT_TRUE(form.mask().isEmpty());
+    EXPECT_EQ(form.ShellTreeView1->height(), 336);
+    EXPECT_EQ(form.ShellListView1->height(), 336);
+    EXPECT_EQ(form.ShellTreeView1->SelectedFolder(), QString()) << "the tree stays at its root";
+    EXPECT_EQ(form.ImYes->pos(), QPoint(512, 384));
+}
+
+TEST_F(ImageChooserTest, MissingPictureFolderIsReportedAndTheWindowOpensUnshaped)
+{
+    const QString missing = QString::fromStdString(folder.File("gone/"));
+    chooser::SetPictureFolder(missing);
+    TForm2 form(nullptr);
+    form.show();
+    EXPECT_EQ(errors.messages, QStringList {"Error setting path: \"" + missing + "\""}) << "no full stop";
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.Image4->Picture().isNull());
+    EXPECT_TRUE(form.mask().isEmpty());
+    EXPECT_EQ(form.ShellTreeView1->height(), 336);
+    EXPECT_EQ(form.ShellListView1->height(), 336);
+}
+
+TEST_F(ImageChooserTest, PictureThatCannotBeReadIsReportedAndChangesNothing)
+{
+    const QString good = QString::fromStdString(GridPicture(4, 6));
+    folder.Write("puzzle/broken.jpg", "hello, I am not a picture\n");
+    folder.WritePicture("puzzle/gone.jpg", 300, 300);
+    TForm2 form(nullptr);
+    form.show();
+    ASSERT_TRUE(WaitForListing(form, {good, "broken.jpg", "gone.jpg"}));
+    ASSERT_TRUE(ClickListed(form, good));
+    const QRect preview = form.Image1->geometry();
+    const QImage previewPicture = form.Image1->Picture();
+    const QString label = form.Label1->text();
+    const QString chosen = form.ChosenPath();
+
+    std::filesystem::remove(folder.File("puzzle/gone.jpg"));  // vanishes while listed
+    ASSERT_TRUE(ClickListed(form, "gone.jpg"));
+    ASSERT_TRUE(ClickListed(form, "broken.jpg"));
+    EXPECT_EQ(errors.messages,
+              (QStringList {QString::fromStdString("Cannot open file \"" + folder.File("puzzle/gone.jpg") +
+                                                   "\". No such file or directory."),
+                            "JPEG error #" + QString::number(JERR_NO_SOI) + "."}));
+
+    EXPECT_EQ(form.Image1->geometry(), preview);
+    EXPECT_EQ(form.Image1->Picture(), previewPicture);
+    EXPECT_EQ(form.Label1->text(), label);
+    EXPECT_EQ(form.ChosenPath(), chosen);
+    EXPECT_EQ(ChosenGridCols, 4);
+    EXPECT_EQ(ChosenGridRows, 6);
+}
