@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QImage>
+#include <vector>
+
+namespace toolkit {
+
+enum class DrawStyle {
+    Opaque,       ///< transparent pixels come out white
+    Transparent,  ///< transparent pixels leave the target as it was
+};
+
+/// A list of equally sized true-colour pictures, each with its own set of
+/// transparent pixels. Entries are drawn often (boards, trays, dragged
+/// pieces), so both draws are row copies: each entry is kept as it looks
+/// drawn opaque (transparent pixels white), with its opaque pixels listed as
+/// runs along the rows for the transparent draw.
+class ImageList {
+public:
+    ImageList(int width, int height);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    int Count() const { return static_cast<int>(entries_.size()); }
+
+    /// Adds the picture's top-left Width() x Height() area; every pixel of
+    /// exactly `maskColour` (alpha ignored) becomes transparent, and so does
+    /// any part of the area that the picture does not cover. Returns the
+    /// new entry's index.
+    int AddMasked(const QImage& picture, QRgb maskColour);
+
+    /// Throws Failure for an index outside 0..Count()-1.
+    void Delete(int index);
+    /// Deletes every entry, the last one first.
+    void Clear();
+
+    /// Draws the entry with its top-left corner at (x, y), clipped to the
+    /// target. Index -1 draws nothing; any other index outside the list
+    /// throws Failure. A target that is not 32-bit RGB is converted to
+    /// Format_RGB32 first.
+    void Draw(QImage& target, int x, int y, int index, DrawStyle style) const;
+
+    /// A copy of the entry as ARGB32: opaque pixels have alpha 255,
+    /// transparent ones are 0x00FFFFFF (white with alpha 0). Throws Failure
+    /// as Delete does.
+    QImage Entry(int index) const;
+
+private:
+    struct Run {
+        int y;
+        int x;
+        int length;
+    };
+    struct Stored {
+        QImage pixels;  ///< Format_RGB32, transparent pixels white
+        std::vector<Run> opaqueRuns;
+    };
+
+    const Stored& At(int index) const;
+
+    int width_;
+    int height_;
+    std::vector<Stored> entries_;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/toolkit/image_list.h"
+#include "puzzle/board.h"
+
+#include <QImage>
+
+namespace puzzle {
+
+/// Opaque near-white: the outside of a piece's mould during the cut, and what
+/// a piece shows wherever its box reaches past the picture or the background.
+constexpr QRgb MouldGrey = 0xFFFEFEFEu;
+
+/// The three lists a cut fills. The moulds list is empty again afterwards.
+struct PieceLists {
+    toolkit::ImageList& pieces;       ///< one entry per piece: the picture inside its outline
+    toolkit::ImageList& moulds;       ///< scratch: one piece's outline mould at a time
+    toolkit::ImageList& backgrounds;  ///< one entry per piece: the background inside its outline
+};
+
+/// Cuts every cell of the grid, column by column, appending entry
+/// PieceNumber(c, r) to lists.pieces and lists.backgrounds. Both take their
+/// 113 x 99 box at (71c, 58r) of the picture and of the background, keep the
+/// inside of the cell's outline with the black outline, and turn the outside
+/// and every pure white pixel transparent.
+void CutPieces(const QImage& picture, const QImage& background, const Board& board, GridSize grid,
+               const toolkit::ImageList& maskList, PieceLists lists);
+
+}  // namespace puzzle
