@@ -1,15 +1,73 @@
 #include "app/main_window.h"
 
+#include "app/toolkit/jpeg_file.h"
 #include "app/ui/picture_control.h"
+#include "app/ui/text_label.h"
+#include "play/piece_window.h"
+#include "puzzle/board_picture.h"
+#include "puzzle/cutter.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
-#include <algorithm>
 
-// Shows the board background until the cutter builds the board picture.
+namespace {
+
+constexpr double kInchesPerMetre = 1 / 0.0254;
+
+// The text is sized in points, so the picture takes the window's resolution:
+// it then looks as if written on the window itself.
+QImage WaitingPicture(const QImage& background, const QWidget& window, int rows)
+{
+    QImage picture = puzzle::DrawWaitingPicture(background, window.width(), rows);
+    if (picture.isNull())
+        return picture;
+    picture.setDotsPerMeterX(qRound(window.logicalDpiX() * kInchesPerMetre));
+    picture.setDotsPerMeterY(qRound(window.logicalDpiY() * kInchesPerMetre));
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSize(16);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QPoint topLeft = puzzle::WaitingTextPosition(window.width(), rows);
+    painter.drawText(topLeft.x(), topLeft.y() + QFontMetrics(font, &picture).ascent(),
+                     QStringLiteral("Wait a moment..."));
+    return picture;
+}
+
+void SetTextColour(QLabel& label, Qt::GlobalColor colour)
+{
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label.setPalette(palette);
+}
+
+}  // namespace
+
 void TForm1::Button2Click()
 {
-    QImage board(68 * ColCount + 218, std::max(56 * RowCount + 56, 520), QImage::Format_RGB32);
-    board.fill(Qt::white);
-    QPainter(&board).drawImage(0, 0, BoardBackground);
-    Image1->SetPicture(board);
+    PieceWindow->hide();
+    Label1->setText(QStringLiteral("00:00"));
+    SetTextColour(*Label1, Qt::black);
+
+    // The cut blocks the thread, so the text must be on the screen before it.
+    Image1->SetPicture(WaitingPicture(BoardBackground, *this, RowCount));
+    Image1->repaint();
+
+    ImageList1.Clear();
+    ImageList2.Clear();
+    ImageList_bg.Clear();
+    puzzle::AssignEdgeCodes(Board, ColCount, RowCount, Random);
+    const puzzle::GridSize grid {ColCount, RowCount};
+
+    Image1->SetPicture(
+        puzzle::DrawBoardPicture(toolkit::DecodeJpeg(BackgroundPath), Board, grid, MaskList, width()));
+
+    const QImage picture = toolkit::DecodeJpeg(ImagePath);
+    puzzle::CutPieces(picture, BoardBackground, Board, grid, MaskList, {ImageList1, ImageList2, ImageList_bg});
+    DealPieces();
+
+    Image3->setGeometry(QRect(Image1->pos(), puzzle::HintPictureSize(grid)));
+    Image3->SetPicture(puzzle::DrawHintPicture(ImageList1, grid));
+    PieceWindow->show();
 }

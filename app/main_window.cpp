@@ -2,12 +2,14 @@
 
 #include "app/ui/picture_button.h"
 #include "app/ui/picture_control.h"
+#include "app/ui/text_label.h"
 #include "app/ui/window_mover.h"
 #include "play/piece_window.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint)
 {
@@ -17,6 +19,11 @@ TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint)
     mover_ = new ui::WindowMover(this);
     CreateControls();
     BindHandlers();
+    // It ticks from creation to the end, game or not.
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(1000);
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+    Timer2->start();
 }
 
 TForm1::~TForm1() = default;
@@ -49,6 +56,11 @@ void TForm1::mousePressEvent(QMouseEvent* event)
     FormMouseDown(event);
 }
 
+void TForm1::mouseMoveEvent(QMouseEvent* event)
+{
+    FormMouseMove(event);
+}
+
 void TForm1::CentreOnScreen(bool keepOnScreen)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -70,6 +82,8 @@ void TForm1::CreatePieceWindow()
     PieceWindow->OnMouseDown = [this](QMouseEvent* e) { Panel1MouseDown(e); };
     PieceWindow->OnMouseMove = [this](QMouseEvent* e) { Panel1MouseMove(e); };
     PieceWindow->OnMouseUp = [this](QMouseEvent* e) { Panel1MouseUp(e); };
+    PieceWindow->Pieces = &ImageList1;
+    PieceWindow->Buffer = &PieceBuffer;
     // A native child window floats above every picture of the main window.
     PieceWindow->setAttribute(Qt::WA_NativeWindow);
     PieceWindow->raise();
@@ -79,6 +93,10 @@ void TForm1::CreatePieceWindow()
 void TForm1::BindHandlers()
 {
     Image1->OnMouseDown = [this](QMouseEvent* e) { Image1MouseDown(e); };
+    Image1->OnMouseMove = [this](QMouseEvent* e) { Image1MouseMove(e); };
+    Image1->OnMouseUp = [this](QMouseEvent* e) { Image1MouseUp(e); };
+    Label1->OnClick = [this] { Label1Click(); };
+    ImLamp->OnClick = [this] { ImLampClick(); };
     Image2->OnMouseDown = [this](QMouseEvent* e) { Image2MouseDown(e); };
     Image3->OnMouseDown = [this](QMouseEvent* e) { Image3MouseDown(e); };
     ImLogo1->OnMouseDown = [this](QMouseEvent* e) { ImLogo1MouseDown(e); };
@@ -86,6 +104,7 @@ void TForm1::BindHandlers()
     ImMinimize->OnClick = [this] { ImMinimizeClick(); };
     ImQuestion->OnClick = [this] { ImQuestionClick(); };
     ImWeb->OnClick = [this] { ImWebClick(); };
+    ImSettings->OnClick = [this] { Button5Click(); };
     ImLook->OnMouseDown = [this](QMouseEvent* e) { Button1MouseDown(e); };
     ImLook->OnMouseUp = [this](QMouseEvent* e) { Button1MouseUp(e); };
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QMouseEvent;
+class QTimer;
 namespace ui {
 class PictureButton;
 class PictureControl;
@@ -37,19 +38,36 @@ public:
     void FormMouseDown(QMouseEvent* event);
     void ImLogo1MouseDown(QMouseEvent* event);
     void Image3MouseDown(QMouseEvent* event);
-    void Image1MouseDown(QMouseEvent* event);
+
+    // The tray and its piece window.
+    void ShapePieceWindow();
+    void DealPieces();
+    void Button3Click();
+    void CycleBack();
+    void PutBackPiece();
     void Image2MouseDown(QMouseEvent* event);
 
-    // The piece window's mouse events.
+    // Dragging pieces.
     void Panel1MouseDown(QMouseEvent* event);
     void Panel1MouseMove(QMouseEvent* event);
     void Panel1MouseUp(QMouseEvent* event);
+    void Image1MouseDown(QMouseEvent* event);
+    void Image1MouseMove(QMouseEvent* event);
+    void Image1MouseUp(QMouseEvent* event);
+    void FormMouseMove(QMouseEvent* event);
+    void PlacePiece(int piece, int col, int row);
+
+    // The game and its clock.
+    void ImLampClick();
+    void Timer2Timer();
+    void Label1Click();
 
     // The picture buttons.
     void ImCloseClick();
     void ImMinimizeClick();
     void ImQuestionClick();
     void ImWebClick();
+    void Button5Click();  ///< ImSettings: the image chooser
     void Button1MouseDown(QMouseEvent* event);
     void Button1MouseUp(QMouseEvent* event);
 
@@ -68,17 +86,23 @@ public:
     ui::PictureControl* lamp2 = nullptr;   ///< never shown: holds the dark lamp
     ui::PictureControl* ImLogo1 = nullptr;
     ui::PictureButton* ImLook = nullptr;   ///< the hint button
+    QTimer* Timer2 = nullptr;              ///< the clock's one-second tick
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void CreateControls();
     void BindHandlers();
     void CreatePieceWindow();
     void CentreOnScreen(bool keepOnScreen);
+    /// The tray's piece on show again, shaped and painted.
+    void ShowTrayPiece();
+    void ReturnLiftedPieceHome();
+    void Win();
 
     ui::WindowMover* mover_ = nullptr;
     bool shownBefore_ = false;

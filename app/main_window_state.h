@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/toolkit/image_list.h"
 #include "puzzle/board.h"
+#include "puzzle/geometry.h"
+#include "puzzle/outline_templates.h"
+#include "puzzle/piece_stack.h"
 #include "puzzle/random.h"
 
 #include <QImage>
@@ -22,8 +26,20 @@ struct MainWindowState {
     puzzle::Board Board;
     puzzle::RandomGenerator Random;
 
+    toolkit::ImageList MaskList = puzzle::MakeOutlineTemplates();  ///< outline templates by number
+    toolkit::ImageList ImageList1 {puzzle::PieceBoxWidth, puzzle::PieceBoxHeight};    ///< piece p's picture
+    toolkit::ImageList ImageList2 {puzzle::PieceBoxWidth, puzzle::PieceBoxHeight};    ///< empty but during a cut
+    toolkit::ImageList ImageList_bg {puzzle::PieceBoxWidth, puzzle::PieceBoxHeight};  ///< background under piece p
+
+    puzzle::TrayStack Tray;  ///< PieceStack, StackSize and StackTop
+
     bool GameStopped = true;
     bool ClockRunning = false;
-    bool Dragging = false;
+    int ElapsedSeconds = 0;  ///< of the current game; -1 from a start to the first tick
     bool ShowTime = true;
+
+    bool Dragging = false;
+    int LiftedFrom = -1;  ///< cell a dragged piece was lifted from, or -1 for the tray
+    int GrabX = 0;        ///< where the drag's press was: piece-window or board coordinates
+    int GrabY = 0;
 };

@@ -60,6 +60,9 @@ void TForm1::FormShow()
 void TForm1::FormClose()
 {
     toolkit::ReplaceWithLine(kSettingsFile, ImagePath);
+    ImageList1.Clear();
+    ImageList2.Clear();
+    ImageList_bg.Clear();
     delete PieceWindow;
     PieceWindow = nullptr;
     BoardBackground = QImage();

@@ -34,26 +34,6 @@ void TForm1::Image3MouseDown(QMouseEvent* event)
     StartWindowMove(event);
 }
 
-void TForm1::Image1MouseDown(QMouseEvent* event)
-{
-    StartWindowMove(event);
-}
-
-void TForm1::Image2MouseDown(QMouseEvent* event)
-{
-    if (event->button() != Qt::RightButton)
-        StartWindowMove(event);
-}
-
-void TForm1::Panel1MouseDown(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && GameStopped)
-        StartWindowMove(event);
-}
-
-void TForm1::Panel1MouseMove(QMouseEvent*) {}
-void TForm1::Panel1MouseUp(QMouseEvent*) {}
-
 void TForm1::ImCloseClick()
 {
     close();
@@ -75,14 +55,4 @@ void TForm1::ImQuestionClick()
 void TForm1::ImWebClick()
 {
     QDesktopServices::openUrl(QUrl(QStringLiteral(QUILTARA_HOMEPAGE)));
-}
-
-void TForm1::Button1MouseDown(QMouseEvent*)
-{
-    Image3->show();
-}
-
-void TForm1::Button1MouseUp(QMouseEvent*)
-{
-    Image3->hide();
 }

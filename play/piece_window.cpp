@@ -1,8 +1,37 @@
 #include "play/piece_window.h"
 
-#include <QMouseEvent>
+#include "app/toolkit/image_list.h"
 
-TMyPanel::TMyPanel(QWidget* owner) : QWidget(owner) {}
+#include <QMouseEvent>
+#include <QPainter>
+
+TMyPanel::TMyPanel(QWidget* owner) : QWidget(owner)
+{
+    // It paints every pixel of its shape itself: no panel face beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void TMyPanel::SetShape(const QRegion& shape)
+{
+    // Qt takes an empty mask as "no mask at all"; a pixel outside the window
+    // keeps the mask and shows nothing.
+    setMask(shape.isEmpty() ? QRegion(-1, -1, 1, 1) : shape);
+}
+
+void TMyPanel::paintEvent(QPaintEvent*)
+{
+    PieceWindowPaint();
+}
+
+void TMyPanel::PieceWindowPaint()
+{
+    if (!Buffer)
+        return;
+    if (Pieces && CurrentPiece >= 0 && CurrentPiece < Pieces->Count())
+        Pieces->Draw(*Buffer, 0, 0, CurrentPiece, toolkit::DrawStyle::Opaque);
+    QPainter(this).drawImage(0, 0, *Buffer);
+}
 
 void TMyPanel::mousePressEvent(QMouseEvent* event)
 {

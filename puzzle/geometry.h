@@ -16,4 +16,13 @@ constexpr int CutPitchX = 71;        ///< box corners of neighbouring pieces in 
 constexpr int CutPitchY = 58;
 constexpr int MaxGridSize = 10;
 
+/// value / 2 rounded to the nearest integer, an exact half going to the even
+/// neighbour: 25 gives 12, 27 gives 14, -1 gives 0.
+constexpr int HalvedToEven(int value)
+{
+    const int floor = value >= 0 ? value / 2 : -((1 - value) / 2);
+    const bool exactHalf = value - 2 * floor == 1;
+    return exactHalf && floor % 2 != 0 ? floor + 1 : floor;
+}
+
 }  // namespace puzzle

@@ -6,6 +6,13 @@ namespace ui {
 
 TextLabel::TextLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
+void TextLabel::SetTextColour(const QColor& colour)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, colour);
+    setPalette(colours);
+}
+
 void TextLabel::mousePressEvent(QMouseEvent* event)
 {
     event->accept();

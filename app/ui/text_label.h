@@ -12,6 +12,8 @@ class TextLabel : public QLabel {
 public:
     TextLabel(const QString& text, QWidget* parent);
 
+    void SetTextColour(const QColor& colour);
+
     std::function<void()> OnClick;
 
 protected:

@@ -1,0 +1,46 @@
+// The lamp that starts and stops a game, the clock and the hint.
+#include "app/main_window.h"
+
+#include "app/ui/picture_button.h"
+#include "app/ui/text_label.h"
+#include "puzzle/clock_text.h"
+
+void TForm1::ImLampClick()
+{
+    if (!GameStopped) {
+        GameStopped = true;
+        ClockRunning = false;
+        Label1->setText(QStringLiteral("00:00"));
+        ImLamp->SetPicture(lamp2->Picture());
+        return;
+    }
+    Button2Click();
+    ImLamp->SetPicture(lamp1->Picture());
+    ElapsedSeconds = -1;
+    ClockRunning = true;
+    GameStopped = false;
+}
+
+void TForm1::Timer2Timer()
+{
+    if (!ClockRunning)
+        return;
+    ++ElapsedSeconds;
+    Label1->setText(QString::fromStdString(puzzle::ClockText(ElapsedSeconds, ShowTime)));
+}
+
+void TForm1::Label1Click()
+{
+    ShowTime = !ShowTime;
+    Label1->setText(QString::fromStdString(puzzle::ClockText(ElapsedSeconds, ShowTime)));
+}
+
+void TForm1::Button1MouseDown(QMouseEvent*)
+{
+    Image3->show();
+}
+
+void TForm1::Button1MouseUp(QMouseEvent*)
+{
+    Image3->hide();
+}

@@ -1,0 +1,155 @@
+// Dragging pieces: from the tray onto the board, and placed pieces off the
+// board again. Each drag's moves and release reach the widget that took its
+// press, so a tray drag ends in Panel1MouseUp and a board drag in
+// Image1MouseUp wherever the pointer is.
+#include "app/main_window.h"
+
+#include "app/ui/picture_button.h"
+#include "app/ui/picture_control.h"
+#include "app/ui/text_label.h"
+#include "play/piece_window.h"
+#include "puzzle/placement.h"
+
+#include <QMouseEvent>
+
+namespace {
+
+QPoint At(const QMouseEvent* event)
+{
+    return event->position().toPoint();
+}
+
+}  // namespace
+
+void TForm1::Panel1MouseDown(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        if (!GameStopped)
+            CycleBack();
+        return;
+    }
+    if (GameStopped) {
+        StartWindowMove(event);
+        return;
+    }
+    Dragging = true;
+    LiftedFrom = -1;
+    GrabX = At(event).x();
+    GrabY = At(event).y();
+}
+
+void TForm1::Panel1MouseMove(QMouseEvent* event)
+{
+    if (Dragging)
+        PieceWindow->move(PieceWindow->pos() + At(event) - QPoint(GrabX, GrabY));
+}
+
+void TForm1::Panel1MouseUp(QMouseEvent* event)
+{
+    if (!Dragging)
+        return;
+    Dragging = false;
+    const QPoint onBoard = PieceWindow->pos() + At(event) - Image1->pos();
+    const puzzle::CellIndex cell = puzzle::CellAtBoardPoint(onBoard.x(), onBoard.y());
+    const int piece = PieceWindow->CurrentPiece;
+    if (puzzle::IsOnGrid(cell, ColCount, RowCount)
+        && puzzle::PieceFits(Board, RowCount, piece, cell.col, cell.row)) {
+        PieceWindow->hide();
+        PlacePiece(piece, cell.col, cell.row);
+        Tray.PieceStack[Tray.StackTop] = -1;
+        Button3Click();
+        if (puzzle::PuzzleSolved(Board, ColCount, RowCount))
+            Win();
+    }
+    PieceWindow->move(Image2->pos());
+    PieceWindow->show();
+}
+
+void TForm1::Image1MouseDown(QMouseEvent* event)
+{
+    // A second button while a lifted piece is in hand would lift another
+    // and lose the first: the piece in hand keeps the board's attention.
+    if (Dragging)
+        return;
+    const QPoint at = At(event);
+    const puzzle::CellIndex cell = puzzle::CellAtBoardPoint(at.x(), at.y());
+    if (GameStopped || !puzzle::IsOnGrid(cell, ColCount, RowCount)
+        || Board.Cell(cell.col, cell.row).Occupant < 0) {
+        StartWindowMove(event);
+        return;
+    }
+    puzzle::BoardCell& home = Board.Cell(cell.col, cell.row);
+    LiftedFrom = puzzle::PieceNumber(cell.col, cell.row, RowCount);
+    PieceWindow->CurrentPiece = home.Occupant;
+    home.Occupant = puzzle::NoPiece;
+    ShapePieceWindow();
+    PieceWindow->move(QPoint(cell.col * puzzle::CellPitchX, cell.row * puzzle::CellPitchY) + Image1->pos());
+    PieceWindow->update();
+    Dragging = true;
+    GrabX = at.x();
+    GrabY = at.y();
+    ImageList_bg.Draw(Image1->Canvas(), cell.col * puzzle::CellPitchX, cell.row * puzzle::CellPitchY,
+                      PieceWindow->CurrentPiece, toolkit::DrawStyle::Transparent);
+    Image1->repaint();
+}
+
+void TForm1::Image1MouseMove(QMouseEvent* event)
+{
+    if (!Dragging)
+        return;
+    const QPoint home((LiftedFrom / RowCount) * puzzle::CellPitchX, (LiftedFrom % RowCount) * puzzle::CellPitchY);
+    PieceWindow->move(home + At(event) - QPoint(GrabX, GrabY) + Image1->pos());
+}
+
+void TForm1::Image1MouseUp(QMouseEvent* event)
+{
+    if (!Dragging)
+        return;
+    Dragging = false;
+    const QPoint at = At(event);
+    const puzzle::CellIndex cell = puzzle::CellAtBoardPoint(at.x(), at.y());
+    const QRect tray = Image2->geometry();
+    if (puzzle::IsOnGrid(cell, ColCount, RowCount)) {
+        if (puzzle::PieceFits(Board, RowCount, PieceWindow->CurrentPiece, cell.col, cell.row)) {
+            PlacePiece(PieceWindow->CurrentPiece, cell.col, cell.row);
+            ShowTrayPiece();
+        } else {
+            ReturnLiftedPieceHome();
+        }
+    } else if (at.x() >= tray.left() && at.x() <= tray.left() + tray.width() && at.y() >= tray.top()
+               && at.y() <= tray.top() + tray.height()) {
+        PutBackPiece();
+    } else {
+        ReturnLiftedPieceHome();
+    }
+    PieceWindow->move(Image2->pos());
+}
+
+void TForm1::ReturnLiftedPieceHome()
+{
+    if (LiftedFrom < 0)
+        return;
+    PlacePiece(PieceWindow->CurrentPiece, LiftedFrom / RowCount, LiftedFrom % RowCount);
+    ShowTrayPiece();
+}
+
+void TForm1::PlacePiece(int piece, int col, int row)
+{
+    Board.Cell(col, row).Occupant = piece;
+    ImageList1.Draw(Image1->Canvas(), col * puzzle::CellPitchX, row * puzzle::CellPitchY, piece,
+                    toolkit::DrawStyle::Transparent);
+    Image1->repaint();
+}
+
+void TForm1::Win()
+{
+    GameStopped = true;
+    ClockRunning = false;
+    Label1->SetTextColour(QColor(200, 0, 0));
+    ImLamp->SetPicture(lamp2->Picture());
+}
+
+void TForm1::FormMouseMove(QMouseEvent*)
+{
+    Dragging = false;
+}
