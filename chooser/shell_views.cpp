@@ -7,6 +7,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 namespace chooser {
 namespace {
@@ -47,6 +48,12 @@ ShellTreeView::ShellTreeView(QWidget* parent) : QTreeView(parent), model_(new QF
         if (current.isValid() && OnFolderSelected)
             OnFolderSelected(model_->filePath(current));
     });
+    // Folders load and sort in the background: each that fills in above the
+    // selection pushes it down, so it is brought back into sight until the
+    // player takes the tree over.
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &ShellTreeView::KeepSelectionInSight);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, &ShellTreeView::KeepSelectionInSight);
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { revealing_ = false; });
 }
 
 void ShellTreeView::SetPath(const QString& folder)
@@ -58,7 +65,32 @@ void ShellTreeView::SetPath(const QString& folder)
     for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
         expand(up);
     setCurrentIndex(index);
-    scrollTo(index);
+    revealing_ = true;
+    KeepSelectionInSight();
+}
+
+void ShellTreeView::KeepSelectionInSight()
+{
+    if (revealing_ && currentIndex().isValid())
+        scrollTo(currentIndex());
+}
+
+void ShellTreeView::mousePressEvent(QMouseEvent* event)
+{
+    revealing_ = false;
+    QTreeView::mousePressEvent(event);
+}
+
+void ShellTreeView::keyPressEvent(QKeyEvent* event)
+{
+    revealing_ = false;
+    QTreeView::keyPressEvent(event);
+}
+
+void ShellTreeView::wheelEvent(QWheelEvent* event)
+{
+    revealing_ = false;
+    QTreeView::wheelEvent(event);
 }
 
 QString ShellTreeView::SelectedFolder() const

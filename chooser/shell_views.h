@@ -29,8 +29,16 @@ public:
     /// Runs with the full path whenever another folder becomes selected.
     std::function<void(const QString& folder)> OnFolderSelected;
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
+    void KeepSelectionInSight();
+
     QFileSystemModel* model_;
+    bool revealing_ = false;  ///< since SetPath, until the player scrolls or clicks
 };
 
 /// Hides every item of the shown folder but the files that the item filter

@@ -65,6 +65,9 @@ QColor TextColour(const QLabel* label)
 TEST_F(ImageChooserTest, OpensShapedWithTheOutlinedBackgroundAtThePictureFolder)
 {
     folder.WritePicture("puzzle/a.jpg", 100, 100);
+    // Folders that fill in above the picture folder after it is selected.
+    for (int i = 0; i < 40; ++i)
+        std::filesystem::create_directories(folder.File("folder" + std::to_string(100 + i)));
     TForm2 form(nullptr);
     EXPECT_EQ(form.pos(), QPoint(236, 185));
     form.show();
@@ -102,6 +105,14 @@ TEST_F(ImageChooserTest, OpensShapedWithTheOutlinedBackgroundAtThePictureFolder)
     EXPECT_EQ(form.ShellTreeView1->Model()->filePath(selected.parent().parent()),
               QString::fromStdString(std::filesystem::path(folder.Path()).parent_path().string()));
     EXPECT_TRUE(WaitForListing(form, {"a.jpg"})) << ListedNames(form).join("|").toStdString();
+    EXPECT_TRUE(WaitUntil([&] {
+        const chooser::ShellTreeView* tree = form.ShellTreeView1;
+        return tree->Model()->rowCount(selected.parent()) == 41
+               && tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex()));
+    })) << "the selected folder is in sight once its neighbours have loaded "
+        << form.ShellTreeView1->Model()->rowCount(selected.parent()) << " "
+        << form.ShellTreeView1->visualRect(form.ShellTreeView1->currentIndex()).y() << " "
+        << form.ShellTreeView1->viewport()->height();
 }
 
 TEST_F(ImageChooserTest, ListsOnlyLowerCaseJpegEndingsOfVisibleFilesSortedByName)
