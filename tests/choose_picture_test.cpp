@@ -3,6 +3,7 @@
 #include "app/ui/text_label.h"
 #include "chooser/image_chooser.h"
 #include "chooser/picture_folder.h"
+#include "puzzle/clock_text.h"
 #include "tests/support/chooser_driver.h"
 #include "tests/support/error_recorder.h"
 #include "tests/support/mouse.h"
@@ -29,14 +30,8 @@ protected:
         chooser::SetPictureFolder(QString::fromStdString(folder.File("chooser/")));
 
         form.show();
-        // The window's own clock stays still, so that the labels are the
-        // test's; the cancel test stands in a timer of its own.
-        for (QTimer* timer : form.findChildren<QTimer*>())
-            timer->stop();
-        form.GameStopped = false;
-        form.ClockRunning = true;
-        form.Label1->setText(QStringLiteral("03:17"));
-        form.ImLamp->SetPicture(form.lamp1->Picture());
+        form.Timer2->setInterval(5);  // the clock's second, shortened for the test
+        form.ImLampClick();
     }
     ~ChoosePictureTest() override { chooser::SetPictureFolder(QString()); }
 
@@ -46,6 +41,8 @@ protected:
         WhenChooserOpens(std::move(drive));
         Click(form.ImSettings);
     }
+
+    QString ClockLabel() const { return QString::fromStdString(puzzle::ClockText(form.ElapsedSeconds, form.ShowTime)); }
 
     TempFolder folder;
     ErrorRecorder errors;
@@ -61,9 +58,11 @@ protected:
 
 TEST_F(ChoosePictureTest, AcceptTakesThePictureBuildsAnewAndStopsTheGame)
 {
-    ClickSettings([](TForm2& chooser) {
+    ASSERT_FALSE(form.GameStopped);
+    ClickSettings([&](TForm2& chooser) {
         ASSERT_TRUE(WaitForListing(chooser, {"new 4x5.jpg"}));
         ASSERT_TRUE(ClickListed(chooser, "new 4x5.jpg"));
+        ASSERT_TRUE(WaitUntil([&] { return form.ElapsedSeconds >= 2; }));
         Click(chooser.ImYes);
     });
     EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join("|").toStdString();
@@ -75,34 +74,31 @@ TEST_F(ChoosePictureTest, AcceptTakesThePictureBuildsAnewAndStopsTheGame)
     EXPECT_EQ(form.size(), QSize(68 * 4 + 215, 520));
     EXPECT_TRUE(form.GameStopped);
     EXPECT_FALSE(form.ClockRunning);
-    EXPECT_EQ(form.Label1->text(), "00:00");
     EXPECT_EQ(form.ImLamp->Picture(), form.lamp2->Picture());
+    const int stoppedAt = form.ElapsedSeconds;
+    RunEventsFor(30);  // some ticks of the clock
+    EXPECT_EQ(form.Label1->text(), "00:00") << "and the clock stands still";
+    EXPECT_EQ(form.ElapsedSeconds, stoppedAt);
 
     form.close();
     EXPECT_EQ(folder.Read("settings.dat"), folder.File("chooser/new 4x5.jpg") + "\r\n");
 }
 
-TEST_F(ChoosePictureTest, CancelLeavesPuzzleGameAndRunningClockAsTheyWere)
+TEST_F(ChoosePictureTest, CancelLeavesPuzzleAndGameAsTheyWereWhileTheClockCountsOn)
 {
     const QImage board = form.Image1->Picture();
     const QSize size = form.size();
-    // Stands for the game clock: the main window's timers fire on while the
-    // chooser is open.
-    QTimer tick(&form);
-    int ticks = 0;
-    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
-    tick.start(5);
-
     const std::function<void(TForm2&)> cancels[] = {
         [](TForm2& chooser) { Click(chooser.ImNo); },
         [](TForm2& chooser) { chooser.close(); },
     };
     for (const auto& cancel : cancels) {
-        ticks = 0;
+        const int before = form.ElapsedSeconds;
         ClickSettings([&](TForm2& chooser) {
             ASSERT_TRUE(WaitForListing(chooser, {"new 4x5.jpg"}));
             ASSERT_TRUE(ClickListed(chooser, "new 4x5.jpg"));
-            EXPECT_TRUE(WaitUntil([&] { return ticks >= 3; }));
+            EXPECT_TRUE(WaitUntil([&] { return form.ElapsedSeconds >= before + 3; }))
+                << "the game clock counts while the chooser is open";
             cancel(chooser);
         });
         EXPECT_TRUE(form.findChildren<TForm2*>().isEmpty());
@@ -113,7 +109,7 @@ TEST_F(ChoosePictureTest, CancelLeavesPuzzleGameAndRunningClockAsTheyWere)
         EXPECT_EQ(form.Image1->Picture(), board);
         EXPECT_FALSE(form.GameStopped);
         EXPECT_TRUE(form.ClockRunning);
-        EXPECT_EQ(form.Label1->text(), "03:17");
+        EXPECT_EQ(form.Label1->text(), ClockLabel());
         EXPECT_EQ(form.ImLamp->Picture(), form.lamp1->Picture());
     }
     EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join("|").toStdString();

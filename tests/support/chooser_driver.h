@@ -26,6 +26,12 @@ inline bool WaitUntil(const std::function<bool()>& condition, int milliseconds =
     return true;
 }
 
+/// Runs events for a while, for whatever timers are due in it.
+inline void RunEventsFor(int milliseconds)
+{
+    WaitUntil([] { return false; }, milliseconds);
+}
+
 /// The names the chooser's file list shows, in its order.
 inline QStringList ListedNames(const TForm2& chooser)
 {
