@@ -35,11 +35,9 @@ QImage WaitingPicture(const QImage& background, const QWidget& window, int rows)
     return picture;
 }
 
-void SetTextColour(QLabel& label, Qt::GlobalColor colour)
+QImage DecodeTopLeft(const std::string& path, QSize area)
 {
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label.setPalette(palette);
+    return toolkit::DecodeJpegTopLeft(path, area.width(), area.height());
 }
 
 }  // namespace
@@ -48,7 +46,7 @@ void TForm1::Button2Click()
 {
     PieceWindow->hide();
     Label1->setText(QStringLiteral("00:00"));
-    SetTextColour(*Label1, Qt::black);
+    Label1->SetTextColour(Qt::black);
 
     // The cut blocks the thread, so the text must be on the screen before it.
     Image1->SetPicture(WaitingPicture(BoardBackground, *this, RowCount));
@@ -61,9 +59,12 @@ void TForm1::Button2Click()
     const puzzle::GridSize grid {ColCount, RowCount};
 
     Image1->SetPicture(
-        puzzle::DrawBoardPicture(toolkit::DecodeJpeg(BackgroundPath), Board, grid, MaskList, width()));
+        puzzle::DrawBoardPicture(DecodeTopLeft(BackgroundPath, puzzle::BoardPictureSize(grid)), Board, grid,
+                                 MaskList, width()));
 
-    const QImage picture = toolkit::DecodeJpeg(ImagePath);
+    // Only the part of the picture that the pieces show is decoded: a large
+    // photo costs little more than a small one.
+    const QImage picture = DecodeTopLeft(ImagePath, puzzle::CutArea(grid));
     puzzle::CutPieces(picture, BoardBackground, Board, grid, MaskList, {ImageList1, ImageList2, ImageList_bg});
     DealPieces();
 

@@ -2,8 +2,10 @@
 
 #include "app/toolkit/image_list.h"
 #include "puzzle/board.h"
+#include "puzzle/geometry.h"
 
 #include <QImage>
+#include <QSize>
 
 namespace puzzle {
 
@@ -17,6 +19,13 @@ struct PieceLists {
     toolkit::ImageList& moulds;       ///< scratch: one piece's outline mould at a time
     toolkit::ImageList& backgrounds;  ///< one entry per piece: the background inside its outline
 };
+
+/// The top-left area of the picture (and of the background) that the cut
+/// reads: the last column's and row's boxes end there.
+inline QSize CutArea(GridSize grid)
+{
+    return {CutPitchX * (grid.columns - 1) + PieceBoxWidth, CutPitchY * (grid.rows - 1) + PieceBoxHeight};
+}
 
 /// Cuts every cell of the grid, column by column, appending entry
 /// PieceNumber(c, r) to lists.pieces and lists.backgrounds. Both take their
