@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test clean
+.PHONY: deps build run test bench clean
 
 deps:
 	scripts/install-deps
@@ -16,6 +16,12 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench:
+	scripts/install-deps bench
+	$(MAKE) build
+	$(BUILD)/bench/quiltara_bench --benchmark_color=false
+	$(BUILD)/bench/cutter_bench
 
 clean:
 	rm -rf $(BUILD)

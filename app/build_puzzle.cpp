@@ -65,7 +65,7 @@ void TForm1::Button2Click()
     // Only the part of the picture that the pieces show is decoded: a large
     // photo costs little more than a small one.
     const QImage picture = DecodeTopLeft(ImagePath, puzzle::CutArea(grid));
-    puzzle::CutPieces(picture, BoardBackground, Board, grid, MaskList, {ImageList1, ImageList2, ImageList_bg});
+    Cutter.CutPieces(picture, BoardBackground, Board, grid, {ImageList1, ImageList2, ImageList_bg});
     DealPieces();
 
     Image3->setGeometry(QRect(Image1->pos(), puzzle::HintPictureSize(grid)));

@@ -2,6 +2,7 @@
 
 #include "app/toolkit/image_list.h"
 #include "puzzle/board.h"
+#include "puzzle/cutter.h"
 #include "puzzle/geometry.h"
 #include "puzzle/outline_templates.h"
 #include "puzzle/piece_stack.h"
@@ -30,6 +31,7 @@ struct MainWindowState {
     toolkit::ImageList ImageList1 {puzzle::PieceBoxWidth, puzzle::PieceBoxHeight};    ///< piece p's picture
     toolkit::ImageList ImageList2 {puzzle::PieceBoxWidth, puzzle::PieceBoxHeight};    ///< empty but during a cut
     toolkit::ImageList ImageList_bg {puzzle::PieceBoxWidth, puzzle::PieceBoxHeight};  ///< background under piece p
+    puzzle::PieceCutter Cutter {MaskList};  ///< keeps each cell shape's mould from build to build
 
     puzzle::TrayStack Tray;  ///< PieceStack, StackSize and StackTop
 

@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QSize>
+#include <unordered_map>
+#include <vector>
 
 namespace puzzle {
 
@@ -27,11 +29,38 @@ inline QSize CutArea(GridSize grid)
     return {CutPitchX * (grid.columns - 1) + PieceBoxWidth, CutPitchY * (grid.rows - 1) + PieceBoxHeight};
 }
 
-/// Cuts every cell of the grid, column by column, appending entry
-/// PieceNumber(c, r) to lists.pieces and lists.backgrounds. Both take their
-/// 113 x 99 box at (71c, 58r) of the picture and of the background, keep the
-/// inside of the cell's outline with the black outline, and turn the outside
-/// and every pure white pixel transparent.
+/// Cuts pieces from pictures. Each cell shape's mould is made once, the first
+/// time the shape comes up, and kept: the outline templates never change.
+class PieceCutter {
+public:
+    explicit PieceCutter(const toolkit::ImageList& maskList);
+
+    /// Cuts every cell of the grid, column by column, appending entry
+    /// PieceNumber(c, r) to lists.pieces and lists.backgrounds. Both take
+    /// their 113 x 99 box at (71c, 58r) of the picture and of the background,
+    /// keep the inside of the cell's outline with the black outline, and turn
+    /// the outside and every pure white pixel transparent.
+    void CutPieces(const QImage& picture, const QImage& background, const Board& board, GridSize grid,
+                   PieceLists lists);
+
+private:
+    /// A run of box pixels that the mould turns white (outside) or black (outline).
+    struct Stroke {
+        short y;
+        short x;
+        short length;
+        bool outline;
+    };
+    using Mould = std::vector<Stroke>;
+
+    const Mould& MouldFor(const BoardCell& cell, toolkit::ImageList& moulds);
+    Mould MakeMould(const BoardCell& cell, toolkit::ImageList& moulds) const;
+
+    const toolkit::ImageList& maskList_;
+    std::unordered_map<int, Mould> moulds_;
+};
+
+/// The same cut with a cutter of its own.
 void CutPieces(const QImage& picture, const QImage& background, const Board& board, GridSize grid,
                const toolkit::ImageList& maskList, PieceLists lists);
 
