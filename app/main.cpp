@@ -1,9 +1,12 @@
 #include "app/main_window.h"
 #include "app/ui/application.h"
 
+#include <QIcon>
+
 int main(int argc, char** argv)
 {
     ui::Application app(argc, argv);
+    app.setWindowIcon(QIcon(QStringLiteral(":/skin/icon.png")));
     TForm1 Form1;
     Form1.show();  // runs start-up
     if (Form1.StartupFailed())
