@@ -2,59 +2,24 @@
 
 #include "app/toolkit/failure.h"
 #include "app/toolkit/jpeg_file.h"
+#include "app/toolkit/jpeg_guard.h"
 #include "chooser/nearest_stretch.h"
 #include "chooser/preview_fit.h"
 
-#include <cerrno>
 #include <csetjmp>
-#include <cstdio>
-#include <cstring>
-#include <memory>
-#include <sys/stat.h>
 #include <vector>
-
-#include <jpeglib.h>
 
 namespace chooser {
 namespace {
 
-struct ErrorTrap {
-    jpeg_error_mgr manager;  // first member: libjpeg hands back a pointer to it
-    std::jmp_buf jump;
-    int warnings;
-};
-
-[[noreturn]] void JumpOnError(j_common_ptr cinfo)
-{
-    std::longjmp(reinterpret_cast<ErrorTrap*>(cinfo->err)->jump, 1);
-}
-
-// Warnings are ignored, unless there are as many as make the full decode give
-// up on the data as garbage: then the last one ends the decode as its error.
-void CountWarning(j_common_ptr cinfo, int level)
-{
-    auto* trap = reinterpret_cast<ErrorTrap*>(cinfo->err);
-    if (level < 0 && ++trap->warnings > toolkit::kMaxCorruptDataWarnings)
-        std::longjmp(trap->jump, 1);
-}
-
-void PrintNothing(j_common_ptr) {}
-
 struct Decompressor {
-    Decompressor()
-    {
-        cinfo.err = jpeg_std_error(&trap.manager);
-        trap.warnings = 0;
-        trap.manager.error_exit = JumpOnError;
-        trap.manager.emit_message = CountWarning;
-        trap.manager.output_message = PrintNothing;
-    }
+    Decompressor() { toolkit::GuardDecompressor(&cinfo, &guard); }
     ~Decompressor() { jpeg_destroy_decompress(&cinfo); }  // safe at any stage: mem starts null
     Decompressor(const Decompressor&) = delete;
     Decompressor& operator=(const Decompressor&) = delete;
 
     jpeg_decompress_struct cinfo {};
-    ErrorTrap trap {};
+    toolkit::JpegGuard guard {};
 };
 
 /// Where the sampled pixels come from and go to; plain pointers, so that the
@@ -73,14 +38,15 @@ struct Sampling {
 // error_exit jumps back here, never across a C++ frame.
 bool ReadHeader(Decompressor* d, std::FILE* file)
 {
-    if (setjmp(d->trap.jump))
+    if (setjmp(d->guard.jump))
         return false;
     jpeg_create_decompress(&d->cinfo);
-    // A progressive picture keeps all its coefficients in libjpeg's own
-    // buffers; the bound turns a forged size into a JPEG error.
-    d->cinfo.mem->max_memory_to_use = toolkit::kMaxDecoderMemory;
+    // Bounds libjpeg's buffers, which a progressive picture fills with all its
+    // coefficients, and the work of its scans.
+    toolkit::LimitDecoder(&d->cinfo);
     jpeg_stdio_src(&d->cinfo, file);
     jpeg_read_header(&d->cinfo, TRUE);
+    toolkit::RefuseOversizedBuffers(&d->cinfo);
     return true;
 }
 
@@ -119,7 +85,7 @@ void CopySampledPixels(const jpeg_decompress_struct& cinfo, const Sampling& s, i
 
 bool DecodeSampledRows(Decompressor* d, const Sampling* s)
 {
-    if (setjmp(d->trap.jump))
+    if (setjmp(d->guard.jump))
         return false;
     j_decompress_ptr cinfo = &d->cinfo;
     jpeg_start_decompress(cinfo);
@@ -133,33 +99,12 @@ bool DecodeSampledRows(Decompressor* d, const Sampling* s)
         }
         CopySampledPixels(*cinfo, *s, y);
     }
+    // The rest is taken in as the full decode takes it, so that both give up
+    // on the same damaged data; but, like it, nothing after the last row is
+    // read: trailing markers cannot fail a picture that the full decode takes.
     SkipTo(cinfo, cinfo->output_height);
-    jpeg_finish_decompress(cinfo);
+    jpeg_abort_decompress(cinfo);
     return true;
-}
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
-[[noreturn]] void ThrowCannotOpen(const std::string& path, int error)
-{
-    throw toolkit::Failure("Cannot open file \"" + toolkit::ExpandFileName(path) + "\". " + std::strerror(error));
-}
-
-// Opens as toolkit::DecodeJpeg does, so that both report a file alike.
-FileHandle OpenPicture(const std::string& path)
-{
-    if (path.find('\0') != std::string::npos)
-        ThrowCannotOpen(path.substr(0, path.find('\0')), EINVAL);
-    FileHandle file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        ThrowCannotOpen(path, errno);
-    struct stat info {};
-    if (fstat(fileno(file.get()), &info) == 0 && S_ISDIR(info.st_mode))
-        ThrowCannotOpen(path, EISDIR);
-    return file;
 }
 
 // The same colour handling as the full decode, so that the pixels agree.
@@ -186,10 +131,10 @@ std::vector<int> SampledIndices(int targetSize, int sourceSize)
 
 PreviewPicture DecodePreview(const std::string& path)
 {
-    FileHandle file = OpenPicture(path);
+    toolkit::FileHandle file = toolkit::OpenJpegFile(path);
     Decompressor d;
     if (!ReadHeader(&d, file.get()))
-        throw toolkit::Failure(toolkit::JpegErrorText(d.trap.manager.msg_code));
+        throw toolkit::Failure(toolkit::JpegErrorText(d.guard.manager.msg_code));
 
     PreviewPicture result;
     result.width = static_cast<int>(d.cinfo.image_width);
@@ -212,7 +157,7 @@ PreviewPicture DecodePreview(const std::string& path)
     sampling.target = result.preview.isNull() ? nullptr : result.preview.bits();
     sampling.targetStride = result.preview.bytesPerLine();
     if (!DecodeSampledRows(&d, &sampling))
-        throw toolkit::Failure(toolkit::JpegErrorText(d.trap.manager.msg_code));
+        throw toolkit::Failure(toolkit::JpegErrorText(d.guard.manager.msg_code));
     return result;
 }
 

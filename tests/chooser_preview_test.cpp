@@ -187,7 +187,8 @@ TEST(ChooserPreview, ForgedHugeSizeNeverAllocatesForTheWholePicture)
     const chooser::PreviewPicture baseline = chooser::DecodePreview(folder.File("huge.jpg"));
     EXPECT_EQ(baseline.width, 65500);
     EXPECT_EQ(baseline.preview.size(), QSize(655, 655));
-    // A progressive picture needs all its coefficients at once: refused.
+    // A progressive picture needs all its coefficients at once: refused, as
+    // the full decode refuses it, before libjpeg sets up its buffers.
     EXPECT_EQ(FailureText([&] { chooser::DecodePreview(folder.File("huge-p.jpg")); }),
-              "JPEG error #" + std::to_string(JERR_NO_BACKING_STORE));
+              "JPEG error #" + std::to_string(JERR_IMAGE_TOO_BIG));
 }

@@ -1,46 +1,16 @@
 #include "app/toolkit/jpeg_file.h"
 
 #include "app/toolkit/failure.h"
+#include "app/toolkit/jpeg_guard.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <csetjmp>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
-#include <sys/stat.h>
 
-#include <jpeglib.h>
 #include <jerror.h>
 
 namespace toolkit {
 namespace {
-
-// libjpeg reports a fatal error through error_exit, which must not return.
-// We longjmp back to the setjmp in DecodeFile; everything between the two is
-// C code or plain structs, so no destructor is ever skipped.
-struct ErrorTrap {
-    jpeg_error_mgr manager;  // first member: libjpeg hands back a pointer to it
-    std::jmp_buf jump;
-    int warnings;
-};
-
-[[noreturn]] void JumpOnError(j_common_ptr cinfo)
-{
-    std::longjmp(reinterpret_cast<ErrorTrap*>(cinfo->err)->jump, 1);
-}
-
-// Warnings are ignored, unless there are so many that the data is garbage:
-// then the last one ends the decode as its error.
-void CountWarning(j_common_ptr cinfo, int level)
-{
-    auto* trap = reinterpret_cast<ErrorTrap*>(cinfo->err);
-    if (level < 0 && ++trap->warnings > kMaxCorruptDataWarnings)
-        std::longjmp(trap->jump, 1);
-}
-
-void PrintNothing(j_common_ptr) {}
 
 /// Plain data in and out of DecodeFile.
 struct DecodeJob {
@@ -85,35 +55,25 @@ void ChooseOutput(jpeg_decompress_struct* cinfo)
     }
 }
 
-[[noreturn]] void Fail(jpeg_decompress_struct* cinfo, int code)
-{
-    cinfo->err->msg_code = code;
-    std::longjmp(reinterpret_cast<ErrorTrap*>(cinfo->err)->jump, 1);
-}
-
 // The only function that calls setjmp. Its locals are trivially destructible
 // and the ones written after setjmp are volatile or live in memory.
 void DecodeFile(std::FILE* file, DecodeJob* job)
 {
     jpeg_decompress_struct cinfo;
-    ErrorTrap trap;
+    JpegGuard guard;
     unsigned char* volatile pixels = nullptr;
     unsigned char* volatile inkRow = nullptr;
 
-    cinfo.err = jpeg_std_error(&trap.manager);
-    trap.manager.error_exit = JumpOnError;
-    trap.manager.emit_message = CountWarning;
-    trap.manager.output_message = PrintNothing;
-    trap.warnings = 0;
-    if (setjmp(trap.jump)) {
-        job->errorCode = trap.manager.msg_code;
+    GuardDecompressor(&cinfo, &guard);
+    if (setjmp(guard.jump)) {
+        job->errorCode = guard.manager.msg_code;
         jpeg_destroy_decompress(&cinfo);
         std::free(pixels);
         std::free(inkRow);
         return;
     }
     jpeg_create_decompress(&cinfo);
-    cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
+    LimitDecoder(&cinfo);
     jpeg_stdio_src(&cinfo, file);
     jpeg_read_header(&cinfo, TRUE);
 
@@ -126,7 +86,8 @@ void DecodeFile(std::FILE* file, DecodeJob* job)
     const int height = std::min(job->areaHeight, job->header.height);
     if (job->wantPixels && width > 0 && height > 0) {
         if (static_cast<std::int64_t>(width) * height > kMaxDecodedPixels)
-            Fail(&cinfo, JERR_IMAGE_TOO_BIG);
+            FailDecode(&cinfo, JERR_IMAGE_TOO_BIG);
+        RefuseOversizedBuffers(&cinfo);
         ChooseOutput(&cinfo);
         jpeg_start_decompress(&cinfo);
         if (width < job->header.width) {
@@ -143,7 +104,7 @@ void DecodeFile(std::FILE* file, DecodeJob* job)
         if (ink)
             inkRow = static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(cinfo.output_width) * 4));
         if (!pixels || (ink && !inkRow))
-            Fail(&cinfo, JERR_OUT_OF_MEMORY);
+            FailDecode(&cinfo, JERR_OUT_OF_MEMORY);
         while (static_cast<int>(cinfo.output_scanline) < height) {
             unsigned char* row = pixels + static_cast<std::size_t>(stride) * cinfo.output_scanline;
             JSAMPROW target = ink ? inkRow : row;
@@ -164,33 +125,9 @@ void DecodeFile(std::FILE* file, DecodeJob* job)
     job->ok = true;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
-[[noreturn]] void ThrowCannotOpen(const std::string& path, int error)
-{
-    throw Failure("Cannot open file \"" + ExpandFileName(path) + "\". " + std::strerror(error));
-}
-
-FileHandle OpenPicture(const std::string& path)
-{
-    // A path with a NUL byte would open a different, shorter path.
-    if (path.find('\0') != std::string::npos)
-        ThrowCannotOpen(path.substr(0, path.find('\0')), EINVAL);
-    FileHandle file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        ThrowCannotOpen(path, errno);
-    struct stat info {};
-    if (fstat(fileno(file.get()), &info) == 0 && S_ISDIR(info.st_mode))
-        ThrowCannotOpen(path, EISDIR);
-    return file;
-}
-
 DecodeJob Decode(const std::string& path, DecodeJob job)
 {
-    FileHandle file = OpenPicture(path);
+    FileHandle file = OpenJpegFile(path);
     DecodeFile(file.get(), &job);
     if (!job.ok)
         throw Failure(JpegErrorText(job.errorCode));

@@ -16,7 +16,9 @@ struct JpegHeader {
 };
 
 /// No decode allocates a picture of more pixels than this; a larger area is
-/// refused as libjpeg refuses an oversized picture.
+/// refused as libjpeg refuses an oversized picture. So is any larger picture
+/// of several scans (progressive ones), since libjpeg holds all its
+/// coefficients whatever area is decoded.
 constexpr std::int64_t kMaxDecodedPixels = 100'000'000;
 /// libjpeg's own buffers (a progressive picture keeps all its coefficients).
 constexpr long kMaxDecoderMemory = 1024L * 1024 * 1024;

@@ -37,6 +37,10 @@ void RefuseIfMarkedReadOnly(const std::string& path, mode_t* keepMode)
             ThrowFileError(EACCES);
         if (S_ISDIR(info.st_mode))
             ThrowFileError(EISDIR);
+        // The new file is renamed over the old one, which would replace a
+        // device or a pipe (even /dev/null, for root) by a plain file.
+        if (!S_ISREG(info.st_mode))
+            ThrowFileError(EACCES);
         *keepMode = info.st_mode & 07777;
     } else if (errno != ENOENT) {
         ThrowFileError(errno);
@@ -72,14 +76,37 @@ std::string ResolveLink(const std::string& path)
     return error ? path : target.string();
 }
 
+// Only a plain file is a settings file: a pipe would block the open until a
+// writer comes, and a device such as /dev/zero would feed an endless line.
+std::FILE* OpenPlainFile(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        ThrowFileError(errno);
+    struct stat info {};
+    int error = 0;
+    if (fstat(fd, &info) != 0)
+        error = errno;
+    else if (S_ISDIR(info.st_mode))
+        error = EISDIR;
+    else if (!S_ISREG(info.st_mode))
+        error = EACCES;
+    std::FILE* file = error == 0 ? fdopen(fd, "rb") : nullptr;
+    if (!file) {
+        if (error == 0)
+            error = errno;
+        close(fd);
+        ThrowFileError(error);
+    }
+    return file;
+}
+
 }  // namespace
 
 std::string ReadFirstLine(const std::string& path)
 {
     RejectEmbeddedNul(path);
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file)
-        ThrowFileError(errno);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenPlainFile(path), std::fclose);
     std::string line;
     char buffer[8192];
     std::size_t n;

@@ -1,0 +1,113 @@
+#include "app/toolkit/jpeg_guard.h"
+
+#include "app/toolkit/failure.h"
+#include "app/toolkit/jpeg_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <jerror.h>
+
+namespace toolkit {
+namespace {
+
+JpegGuard* GuardOf(j_common_ptr cinfo)
+{
+    return reinterpret_cast<JpegGuard*>(cinfo->err);
+}
+
+[[noreturn]] void JumpOnError(j_common_ptr cinfo)
+{
+    std::longjmp(GuardOf(cinfo)->jump, 1);
+}
+
+// A stream this damaged is garbage: the last warning ends it as its error.
+void CountWarning(j_common_ptr cinfo, int level)
+{
+    JpegGuard* guard = GuardOf(cinfo);
+    if (level < 0 && ++guard->warnings > kMaxCorruptDataWarnings)
+        std::longjmp(guard->jump, 1);
+}
+
+void PrintNothing(j_common_ptr) {}
+
+// libjpeg calls this at least once per row of blocks that it takes in, so a
+// scan past the budget stops before much of its work is done. A picture of
+// one scan is streamed row by row, and its work is bounded by the rows read.
+void WatchScans(j_common_ptr common)
+{
+    if (!common->is_decompressor)
+        return;
+    auto* cinfo = reinterpret_cast<j_decompress_ptr>(common);
+    const int scans = cinfo->input_scan_number;
+    const std::int64_t pixels = static_cast<std::int64_t>(cinfo->image_width) * cinfo->image_height;
+    if (scans > 1 && (scans > kMaxScans || scans * pixels > kMaxScanWork))
+        FailDecode(cinfo, JERR_IMAGE_TOO_BIG);
+}
+
+[[noreturn]] void ThrowCannotOpen(const std::string& path, int error)
+{
+    throw Failure("Cannot open file \"" + ExpandFileName(path) + "\". " + std::strerror(error));
+}
+
+}  // namespace
+
+void GuardDecompressor(jpeg_decompress_struct* cinfo, JpegGuard* guard)
+{
+    cinfo->err = jpeg_std_error(&guard->manager);
+    guard->manager.error_exit = JumpOnError;
+    guard->manager.emit_message = CountWarning;
+    guard->manager.output_message = PrintNothing;
+    guard->warnings = 0;
+    guard->progress = {};
+    guard->progress.progress_monitor = WatchScans;
+}
+
+void LimitDecoder(jpeg_decompress_struct* cinfo)
+{
+    // A progressive picture keeps all its coefficients in libjpeg's buffers.
+    cinfo->mem->max_memory_to_use = kMaxDecoderMemory;
+    // jpeg_create_decompress clears this, so it is set afterwards.
+    cinfo->progress = &GuardOf(reinterpret_cast<j_common_ptr>(cinfo))->progress;
+}
+
+void RefuseOversizedBuffers(jpeg_decompress_struct* cinfo)
+{
+    const std::int64_t pixels = static_cast<std::int64_t>(cinfo->image_width) * cinfo->image_height;
+    if (jpeg_has_multiple_scans(cinfo) && pixels > kMaxDecodedPixels)
+        FailDecode(cinfo, JERR_IMAGE_TOO_BIG);
+}
+
+void FailDecode(jpeg_decompress_struct* cinfo, int code)
+{
+    cinfo->err->msg_code = code;
+    std::longjmp(GuardOf(reinterpret_cast<j_common_ptr>(cinfo))->jump, 1);
+}
+
+FileHandle OpenJpegFile(const std::string& path)
+{
+    // A path with a NUL byte would open a different, shorter path.
+    if (path.find('\0') != std::string::npos)
+        ThrowCannotOpen(path.substr(0, path.find('\0')), EINVAL);
+    // Without O_NONBLOCK, opening a pipe waits for a writer, for ever.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        ThrowCannotOpen(path, errno);
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        close(fd);
+        ThrowCannotOpen(path, EISDIR);
+    }
+    FileHandle file(fdopen(fd, "rb"));
+    if (!file) {
+        const int error = errno;
+        close(fd);
+        ThrowCannotOpen(path, error);
+    }
+    return file;
+}
+
+}  // namespace toolkit

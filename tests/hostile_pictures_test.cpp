@@ -1,0 +1,254 @@
+// Every way the program reads a picture (header, full decode, the top-left
+// area that the cut reads, the chooser's preview), over files that claim to
+// be pictures and are not quite, over bombs, and over real files from other
+// projects' test suites.
+#include "app/toolkit/failure.h"
+#include "app/toolkit/jpeg_file.h"
+#include "app/toolkit/jpeg_guard.h"
+#include "chooser/nearest_stretch.h"
+#include "chooser/preview_decoder.h"
+#include "tests/support/hostile_inputs.h"
+#include "tests/support/resource_probe.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <jerror.h>
+
+using namespace testing_support;
+
+namespace {
+
+std::string Size(int width, int height)
+{
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
+std::string Size(const QImage& picture)
+{
+    return Size(picture.width(), picture.height());
+}
+
+/// The size a step gives, or the message of its failure.
+std::string Outcome(const std::function<std::string()>& step)
+{
+    try {
+        return step();
+    } catch (const toolkit::Failure& failure) {
+        return failure.what();
+    }
+}
+
+std::string JpegError(int code)
+{
+    return toolkit::JpegErrorText(code);
+}
+
+/// What the four readers make of one file.
+struct Outcomes {
+    std::string header, full, area, preview;
+};
+
+Outcomes ReadEveryWay(const std::string& path)
+{
+    return {
+        Outcome([&] {
+            const toolkit::JpegHeader h = toolkit::ReadJpegHeader(path);
+            return Size(h.width, h.height);
+        }),
+        Outcome([&] { return Size(toolkit::DecodeJpeg(path)); }),
+        Outcome([&] { return Size(toolkit::DecodeJpegTopLeft(path, 752, 621)); }),
+        Outcome([&] { return Size(chooser::DecodePreview(path).preview); }),
+    };
+}
+
+}  // namespace
+
+TEST(HostilePictures, EveryReaderGivesItsOutcomeWithoutAllocatingForAClaimedSize)
+{
+    TempFolder folder;
+    WriteHostileFolder(folder.Path());
+    const std::string empty = JpegError(JERR_INPUT_EMPTY);
+    const std::string noJpeg = JpegError(JERR_NO_SOI);
+    const std::string tooBig = JpegError(JERR_IMAGE_TOO_BIG);
+    auto cannotOpen = [&](const std::string& name, const std::string& reason) {
+        return "Cannot open file \"" + folder.File(name) + "\". " + reason;
+    };
+    auto all = [](const std::string& outcome) { return Outcomes {outcome, outcome, outcome, outcome}; };
+    auto decodes = [](const std::string& size, const std::string& preview) {
+        return Outcomes {size, size, size, preview};
+    };
+    struct Case {
+        std::string name;
+        Outcomes expected;
+    };
+    const Case cases[] = {
+        {"zero-bytes.jpg", all(empty)},
+        {"text.jpg", all(noJpeg)},
+        {"png.jpg", all(noJpeg)},
+        // Cut files keep their header: libjpeg pads the missing rows and only warns.
+        {"first-10-percent.jpg", decodes("640x480", "224x168")},
+        {"first-50-percent.jpg", decodes("640x480", "224x168")},
+        {"first-99-percent.jpg", decodes("640x480", "224x168")},
+        {"bad-huffman-table.jpg", all(JpegError(JERR_BAD_HUFF_TABLE))},
+        {"bad-scan-data.jpg", decodes("640x480", "224x168")},
+        // Streamed row by row, the claimed size costs only the rows read.
+        {"claims-65500x65500.jpg", {"65500x65500", tooBig, "752x621", "655x655"}},
+        // Held whole by libjpeg: refused before its buffers exist.
+        {"claims-65500x65500-progressive.jpg", {"65500x65500", tooBig, tooBig, tooBig}},
+        {"cmyk.jpg", decodes("300x250", "225x188")},
+        {"progressive.jpg", decodes("300x250", "225x188")},
+        {"arithmetic.jpg", decodes("300x250", "225x188")},
+        {"greyscale.jpg", decodes("300x250", "225x188")},
+        {"restart-markers.jpg", decodes("300x250", "225x188")},
+        {"1x1.jpg", decodes("1x1", "1x1")},
+        {"80x68.jpg", decodes("80x68", "80x68")},
+        {"81x69.jpg", decodes("81x69", "81x69")},
+        {"152x128.jpg", decodes("152x128", "152x128")},
+        {"223x187.jpg", decodes("223x187", "223x187")},
+        {"Bilder f\xC3\xBCr Oma/\xC3\xA9t\xC3\xA9 \xC3\xA0 la mer.jpg", decodes("300x250", "225x188")},
+        {kFolderNamedJpg, all(cannotOpen(kFolderNamedJpg, "Is a directory"))},
+        {kDanglingLink, all(cannotOpen(kDanglingLink, "No such file or directory"))},
+        {kPipe, all(empty)},  // no writer: read at once as empty, never waited for
+        {kDeviceLink, all(noJpeg)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResourceProbe probe;
+        ASSERT_TRUE(probe.Valid());
+        const Outcomes got = ReadEveryWay(folder.File(c.name));
+        EXPECT_EQ(got.header, c.expected.header);
+        EXPECT_EQ(got.full, c.expected.full);
+        EXPECT_EQ(got.area, c.expected.area);
+        EXPECT_EQ(got.preview, c.expected.preview);
+        // The largest of these is a full decode of 640 x 480: about 1 MB.
+        EXPECT_LT(probe.PeakGrowthMegabytes(), 48);
+    }
+}
+
+TEST(HostilePictures, CutOrDamagedDataKeepsTheRowsBeforeTheDamage)
+{
+    TempFolder folder;
+    WriteHostileFolder(folder.Path());
+    folder.Write("whole.jpg", JpegBytes(640, 480));
+    const QImage whole = toolkit::DecodeJpeg(folder.File("whole.jpg"));
+    struct Case { const char* name; int intactRows; };
+    // Cut at 50 % of the bytes, the first rows are whole; the damage in the
+    // scan lies at nine tenths of its data.
+    const Case cases[] = {{"first-50-percent.jpg", 160}, {"first-99-percent.jpg", 400}, {"bad-scan-data.jpg", 320}};
+    for (const Case& c : cases) {
+        const QImage decoded = toolkit::DecodeJpeg(folder.File(c.name));
+        EXPECT_EQ(decoded.copy(0, 0, 640, c.intactRows), whole.copy(0, 0, 640, c.intactRows)) << c.name;
+        EXPECT_NE(decoded, whole) << c.name;
+    }
+}
+
+// Each bomb is a small file that an unbounded decoder would spend seconds and
+// gigabytes on: thousands of scans over a large picture, or a warning for
+// every one of millions of blocks. The time bound is a guard against a
+// runaway decode, far above what a bounded one takes and far below what an
+// unbounded one does.
+TEST(DecodeBombs, EveryReaderStopsWithinItsBoundsOfMemoryAndTime)
+{
+    const std::string tooBig = JpegError(JERR_IMAGE_TOO_BIG);
+    const std::string noRestart = JpegError(JWRN_MUST_RESYNC);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Outcomes expected;
+        long megabytes;  ///< peak growth allowed for all four reads
+    };
+    const Case cases[] = {
+        // 883 scans: stopped after the 500th.
+        {"883 scans over 1000 x 1000", ProgressiveScanBomb(1000, 1000, 883),
+         {"1000x1000", tooBig, tooBig, tooBig}, 48},
+        // As many scans as a picture may have: decoded.
+        {"400 scans over 1000 x 1000", ProgressiveScanBomb(1000, 1000, 400),
+         {"1000x1000", "1000x1000", "752x621", "220x220"}, 48},
+        // 883 scans over 64 megapixels (some 30 s unbounded): stopped after
+        // 31, within the scan work budget; libjpeg holds 128 MB meanwhile.
+        {"883 scans over 8000 x 8000", ProgressiveScanBomb(8000, 8000, 883),
+         {"8000x8000", tooBig, tooBig, tooBig}, 200},
+        // A warning for each of 390 000 blocks: stopped at the thousandth.
+        {"damaged data over 10000 x 10000", DamagedDataBomb(10000, 10000, 4096),
+         {"10000x10000", noRestart, noRestart, noRestart}, 48},
+        // 16 million blocks; the full decode refuses the size before any.
+        {"damaged data over 65500 x 65500", DamagedDataBomb(65500, 65500, 4096),
+         {"65500x65500", tooBig, noRestart, noRestart}, 48},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LT(c.bytes.size(), 250'000u) << "a bomb is a small file";
+        folder.Write("bomb.jpg", c.bytes);
+        ResourceProbe probe;
+        ASSERT_TRUE(probe.Valid());
+        const Outcomes got = ReadEveryWay(folder.File("bomb.jpg"));
+        EXPECT_EQ(got.header, c.expected.header);
+        EXPECT_EQ(got.full, c.expected.full);
+        EXPECT_EQ(got.area, c.expected.area);
+        EXPECT_EQ(got.preview, c.expected.preview);
+        EXPECT_LT(probe.PeakGrowthMegabytes(), c.megabytes);
+        EXPECT_LT(probe.CpuSeconds(), 20.0);
+    }
+}
+
+TEST(DecodeBombs, ScanBudgetLeavesEveryCommonProgressionAlone)
+{
+    // libjpeg's own progressions have 6 (grey) and 10 (colour) scans; the
+    // largest picture a full decode takes may have twice as many.
+    EXPECT_LE(20 * toolkit::kMaxDecodedPixels, toolkit::kMaxScanWork);
+    TempFolder folder;
+    folder.Write("many.jpg", ProgressiveScanBomb(3000, 2000, 300));  // 6 megapixels, 300 scans
+    EXPECT_EQ(Outcome([&] { return Size(toolkit::DecodeJpeg(folder.File("many.jpg"))); }), "3000x2000");
+}
+
+// Files that nobody here wrote: baseline, arithmetic, progressive, greyscale,
+// restart markers, YCCK and CMYK, 12-bit, lossless, cut and fuzzed ones. A
+// fresh clone has none, so the test skips there. Whatever each file gives,
+// the readers must agree with one another and stay within bounds.
+TEST(JpegCorpus, ReadersAgreeAndStayWithinBoundsOnEveryFile)
+{
+    const std::filesystem::path corpus = QUILTARA_JPEG_CORPUS;
+    if (!std::filesystem::is_directory(corpus))
+        GTEST_SKIP() << "no corpus at " << corpus;
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        if (entry.path().extension() != ".jpg")
+            continue;
+        ++files;
+        const std::string path = entry.path().string();
+        SCOPED_TRACE(entry.path().filename().string());
+        ResourceProbe probe;
+        ASSERT_TRUE(probe.Valid());
+        QImage full, area;
+        chooser::PreviewPicture preview;
+        const Outcomes got {
+            Outcome([&] {
+                const toolkit::JpegHeader h = toolkit::ReadJpegHeader(path);
+                return Size(h.width, h.height);
+            }),
+            Outcome([&] { return Size(full = toolkit::DecodeJpeg(path)); }),
+            Outcome([&] { return Size(area = toolkit::DecodeJpegTopLeft(path, 752, 621)); }),
+            Outcome([&] { return Size((preview = chooser::DecodePreview(path)).preview); }),
+        };
+        // The largest legal file of the corpus decodes to 208 MB of pixels.
+        EXPECT_LT(probe.PeakGrowthMegabytes(), 400);
+        EXPECT_LT(probe.CpuSeconds(), 20.0);
+        if (got.header.rfind("JPEG error", 0) == 0) {
+            // No header, nothing else either, and each reader says why alike.
+            EXPECT_EQ(got.full, got.header);
+            EXPECT_EQ(got.area, got.header);
+            EXPECT_EQ(got.preview, got.header);
+        }
+        if (!full.isNull()) {
+            // What the full decode gives, the others give in part, pixel for pixel.
+            EXPECT_EQ(got.full, got.header);
+            EXPECT_EQ(area, full.copy(0, 0, std::min(752, full.width()), std::min(621, full.height())));
+            EXPECT_EQ(preview.preview, chooser::StretchNearest(full, preview.preview.size())) << got.preview;
+        }
+    }
+    EXPECT_GT(files, 0);
+}
