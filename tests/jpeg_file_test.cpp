@@ -55,7 +55,7 @@ TEST(JpegFile, DecodesColourToRgbAndGreyToGrey)
 
     const QImage colour = toolkit::DecodeJpeg(folder.File("colour.jpg"));
     ASSERT_EQ(colour.size(), QSize(40, 30));
-    EXPECT_EQ(colour.format(), QImage::Format_RGB888);
+    EXPECT_EQ(colour.format(), QImage::Format_RGB32);
     const QColor middle = colour.pixelColor(20, 15);
     EXPECT_NEAR(middle.red(), 200, 3);
     EXPECT_NEAR(middle.green(), 30, 3);
@@ -138,7 +138,7 @@ TEST(JpegFile, CmykPicturesComeOutAsRgb)
     ASSERT_TRUE(tools::WriteJpeg(folder.File("cmyk.jpg"), picture, cmyk));
     EXPECT_EQ(toolkit::ReadJpegHeader(folder.File("cmyk.jpg")).components, 4);
     const QImage decoded = toolkit::DecodeJpeg(folder.File("cmyk.jpg"));
-    ASSERT_EQ(decoded.format(), QImage::Format_RGB888);
+    ASSERT_EQ(decoded.format(), QImage::Format_RGB32);
     const QColor middle = decoded.pixelColor(24, 16);
     EXPECT_NEAR(middle.red(), 30, 4);
     EXPECT_NEAR(middle.green(), 160, 4);

@@ -34,16 +34,20 @@ int RowStride(int width, int components)
 }
 
 // Adobe's CMYK JPEGs store inverted inks; others store them as they are.
-void CmykToRgb(const unsigned char* cmyk, unsigned char* rgb, int width, bool inverted)
+// Writes blue, green, red, 0xFF: QImage's 32-bit RGB in memory.
+void CmykToBgrx(const unsigned char* cmyk, unsigned char* bgrx, int width, bool inverted)
 {
-    for (int x = 0; x < width; ++x, cmyk += 4, rgb += 3) {
+    for (int x = 0; x < width; ++x, cmyk += 4, bgrx += 4) {
         const int k = inverted ? cmyk[3] : 255 - cmyk[3];
         for (int i = 0; i < 3; ++i) {
             const int ink = inverted ? cmyk[i] : 255 - cmyk[i];
-            rgb[i] = static_cast<unsigned char>(ink * k / 255);
+            bgrx[2 - i] = static_cast<unsigned char>(ink * k / 255);
         }
+        bgrx[3] = 0xFF;
     }
 }
+
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "decoded rows are laid out as QImage's RGB32 on little-endian");
 
 void ChooseOutput(jpeg_decompress_struct* cinfo)
 {
@@ -51,7 +55,9 @@ void ChooseOutput(jpeg_decompress_struct* cinfo)
     case JCS_GRAYSCALE: cinfo->out_color_space = JCS_GRAYSCALE; break;
     case JCS_CMYK:
     case JCS_YCCK: cinfo->out_color_space = JCS_CMYK; break;
-    default: cinfo->out_color_space = JCS_RGB; break;
+    // Blue, green, red and 0xFF is QImage's 32-bit RGB in memory on this
+    // little-endian platform: the pictures need no conversion afterwards.
+    default: cinfo->out_color_space = JCS_EXT_BGRX; break;
     }
 }
 
@@ -98,7 +104,7 @@ void DecodeFile(std::FILE* file, DecodeJob* job)
             jpeg_crop_scanline(&cinfo, &left, &cropWidth);
         }
         const bool ink = cinfo.out_color_space == JCS_CMYK;
-        const int components = ink ? 3 : cinfo.output_components;
+        const int components = ink ? 4 : cinfo.output_components;
         const int stride = RowStride(static_cast<int>(cinfo.output_width), components);
         pixels = static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(stride) * height));
         if (ink)
@@ -110,7 +116,7 @@ void DecodeFile(std::FILE* file, DecodeJob* job)
             JSAMPROW target = ink ? inkRow : row;
             jpeg_read_scanlines(&cinfo, &target, 1);
             if (ink)
-                CmykToRgb(inkRow, row, static_cast<int>(cinfo.output_width), cinfo.saw_Adobe_marker);
+                CmykToBgrx(inkRow, row, static_cast<int>(cinfo.output_width), cinfo.saw_Adobe_marker);
         }
         // Rows past the area are never needed: stop reading the file here.
         jpeg_abort_decompress(&cinfo);
@@ -158,7 +164,7 @@ QImage DecodeJpegTopLeft(const std::string& path, int width, int height)
         return QImage();
     }
     return QImage(job.pixels, job.width, job.height, job.stride,
-                  job.grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888,
+                  job.grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32,
                   [](void* pixels) { std::free(pixels); }, job.pixels);
 }
 

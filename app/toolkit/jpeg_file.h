@@ -32,7 +32,7 @@ constexpr int kMaxCorruptDataWarnings = 1000;
 /// it is no readable JPEG. Decoder warnings are ignored.
 JpegHeader ReadJpegHeader(const std::string& path);
 
-/// Decodes the whole picture at full size: Format_RGB888 for colour (CMYK
+/// Decodes the whole picture at full size: Format_RGB32 for colour (CMYK
 /// converted), Format_Grayscale8 for greyscale. Throws as ReadJpegHeader does.
 QImage DecodeJpeg(const std::string& path);
 
