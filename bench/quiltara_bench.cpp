@@ -93,15 +93,16 @@ double PeakMegabytes(const std::function<void()>& work)
     return peakOf(work) - peakOf([] {});
 }
 
-// Collects each benchmark's median time, so that ratios can be printed after
-// the runs.
+// Collects each benchmark's median processor time, so that ratios can be
+// printed after the runs. Processor time rather than wall time: the ratios
+// then hold on a machine that is busy with other work too.
 class MedianCollector : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+                medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> medians;
@@ -115,7 +116,7 @@ void Register(const std::string& name, std::function<void()> work)
                                          work();
                                  })
         ->Unit(benchmark::kMillisecond)
-        ->Repetitions(3)
+        ->Repetitions(5)
         ->ReportAggregatesOnly(true);
 }
 
@@ -209,7 +210,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&times);
     benchmark::Shutdown();
 
-    std::printf("\nMedians against one full decode of the same picture, this run\n");
+    std::printf("\nMedian processor times against one full decode of the same picture, this run\n");
     const std::string small = "FullDecode/1600x1200";
     PrintRatio(times, "Build10x10/1600x1200", small, "(target <= 2.0)");
     PrintRatio(times, "Build10x10/6000x4000", "FullDecode/6000x4000", "(target <= 0.35)");
