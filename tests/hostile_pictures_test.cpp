@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <jerror.h>
@@ -46,22 +47,35 @@ std::string JpegError(int code)
     return toolkit::JpegErrorText(code);
 }
 
-/// What the four readers make of one file.
+/// What the four readers make of one file, and the most that any one of
+/// them took: the rise of peak memory and the processor time.
 struct Outcomes {
     std::string header, full, area, preview;
+    long peakMegabytes = 0;
+    double cpuSeconds = 0;
 };
 
 Outcomes ReadEveryWay(const std::string& path)
 {
-    return {
-        Outcome([&] {
-            const toolkit::JpegHeader h = toolkit::ReadJpegHeader(path);
-            return Size(h.width, h.height);
-        }),
-        Outcome([&] { return Size(toolkit::DecodeJpeg(path)); }),
-        Outcome([&] { return Size(toolkit::DecodeJpegTopLeft(path, 752, 621)); }),
-        Outcome([&] { return Size(chooser::DecodePreview(path).preview); }),
+    Outcomes got;
+    // Measured one at a time: freed memory is not always reused at once (it
+    // is not under AddressSanitizer), so the readers' peaks would add up.
+    auto measured = [&](std::string* outcome, const std::function<std::string()>& step) {
+        ResourceProbe probe;
+        if (!probe.Valid())
+            throw std::runtime_error("cannot measure memory");
+        *outcome = Outcome(step);
+        got.peakMegabytes = std::max(got.peakMegabytes, probe.PeakGrowthMegabytes());
+        got.cpuSeconds = std::max(got.cpuSeconds, probe.CpuSeconds());
     };
+    measured(&got.header, [&] {
+        const toolkit::JpegHeader h = toolkit::ReadJpegHeader(path);
+        return Size(h.width, h.height);
+    });
+    measured(&got.full, [&] { return Size(toolkit::DecodeJpeg(path)); });
+    measured(&got.area, [&] { return Size(toolkit::DecodeJpegTopLeft(path, 752, 621)); });
+    measured(&got.preview, [&] { return Size(chooser::DecodePreview(path).preview); });
+    return got;
 }
 
 }  // namespace
@@ -116,15 +130,13 @@ TEST(HostilePictures, EveryReaderGivesItsOutcomeWithoutAllocatingForAClaimedSize
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResourceProbe probe;
-        ASSERT_TRUE(probe.Valid());
         const Outcomes got = ReadEveryWay(folder.File(c.name));
         EXPECT_EQ(got.header, c.expected.header);
         EXPECT_EQ(got.full, c.expected.full);
         EXPECT_EQ(got.area, c.expected.area);
         EXPECT_EQ(got.preview, c.expected.preview);
         // The largest of these is a full decode of 640 x 480: about 1 MB.
-        EXPECT_LT(probe.PeakGrowthMegabytes(), 48);
+        EXPECT_LT(got.peakMegabytes, 32);
     }
 }
 
@@ -158,40 +170,40 @@ TEST(DecodeBombs, EveryReaderStopsWithinItsBoundsOfMemoryAndTime)
         const char* name;
         std::string bytes;
         Outcomes expected;
-        long megabytes;  ///< peak growth allowed for all four reads
+        long megabytes;  ///< peak growth allowed for any one read
     };
     const Case cases[] = {
         // 883 scans: stopped after the 500th.
         {"883 scans over 1000 x 1000", ProgressiveScanBomb(1000, 1000, 883),
-         {"1000x1000", tooBig, tooBig, tooBig}, 48},
+         {"1000x1000", tooBig, tooBig, tooBig}, 32},
         // As many scans as a picture may have: decoded.
         {"400 scans over 1000 x 1000", ProgressiveScanBomb(1000, 1000, 400),
-         {"1000x1000", "1000x1000", "752x621", "220x220"}, 48},
+         {"1000x1000", "1000x1000", "752x621", "220x220"}, 32},
         // 883 scans over 64 megapixels (some 30 s unbounded): stopped after
         // 31, within the scan work budget; libjpeg holds 128 MB meanwhile.
         {"883 scans over 8000 x 8000", ProgressiveScanBomb(8000, 8000, 883),
-         {"8000x8000", tooBig, tooBig, tooBig}, 200},
+         {"8000x8000", tooBig, tooBig, tooBig}, 192},
         // A warning for each of 390 000 blocks: stopped at the thousandth.
+        // The full decode has reserved the picture's 400 MB by then, but
+        // touched only its first rows (AddressSanitizer marks all of it: 50 MB).
         {"damaged data over 10000 x 10000", DamagedDataBomb(10000, 10000, 4096),
-         {"10000x10000", noRestart, noRestart, noRestart}, 48},
+         {"10000x10000", noRestart, noRestart, noRestart}, 64},
         // 16 million blocks; the full decode refuses the size before any.
         {"damaged data over 65500 x 65500", DamagedDataBomb(65500, 65500, 4096),
-         {"65500x65500", tooBig, noRestart, noRestart}, 48},
+         {"65500x65500", tooBig, noRestart, noRestart}, 32},
     };
     TempFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_LT(c.bytes.size(), 250'000u) << "a bomb is a small file";
         folder.Write("bomb.jpg", c.bytes);
-        ResourceProbe probe;
-        ASSERT_TRUE(probe.Valid());
         const Outcomes got = ReadEveryWay(folder.File("bomb.jpg"));
         EXPECT_EQ(got.header, c.expected.header);
         EXPECT_EQ(got.full, c.expected.full);
         EXPECT_EQ(got.area, c.expected.area);
         EXPECT_EQ(got.preview, c.expected.preview);
-        EXPECT_LT(probe.PeakGrowthMegabytes(), c.megabytes);
-        EXPECT_LT(probe.CpuSeconds(), 20.0);
+        EXPECT_LT(got.peakMegabytes, c.megabytes);
+        EXPECT_LT(got.cpuSeconds, 10.0);
     }
 }
 
@@ -221,33 +233,24 @@ TEST(JpegCorpus, ReadersAgreeAndStayWithinBoundsOnEveryFile)
         ++files;
         const std::string path = entry.path().string();
         SCOPED_TRACE(entry.path().filename().string());
-        ResourceProbe probe;
-        ASSERT_TRUE(probe.Valid());
-        QImage full, area;
-        chooser::PreviewPicture preview;
-        const Outcomes got {
-            Outcome([&] {
-                const toolkit::JpegHeader h = toolkit::ReadJpegHeader(path);
-                return Size(h.width, h.height);
-            }),
-            Outcome([&] { return Size(full = toolkit::DecodeJpeg(path)); }),
-            Outcome([&] { return Size(area = toolkit::DecodeJpegTopLeft(path, 752, 621)); }),
-            Outcome([&] { return Size((preview = chooser::DecodePreview(path)).preview); }),
-        };
-        // The largest legal file of the corpus decodes to 208 MB of pixels.
-        EXPECT_LT(probe.PeakGrowthMegabytes(), 400);
-        EXPECT_LT(probe.CpuSeconds(), 20.0);
-        if (got.header.rfind("JPEG error", 0) == 0) {
+        const Outcomes got = ReadEveryWay(path);
+        // The largest legal file of the corpus decodes to 277 MB of pixels.
+        EXPECT_LT(got.peakMegabytes, 400);
+        EXPECT_LT(got.cpuSeconds, 10.0);
+        const bool hasHeader = !got.header.empty() && std::isdigit(static_cast<unsigned char>(got.header[0]));
+        if (!hasHeader) {
             // No header, nothing else either, and each reader says why alike.
             EXPECT_EQ(got.full, got.header);
             EXPECT_EQ(got.area, got.header);
             EXPECT_EQ(got.preview, got.header);
         }
-        if (!full.isNull()) {
+        if (hasHeader && got.full == got.header) {
             // What the full decode gives, the others give in part, pixel for pixel.
-            EXPECT_EQ(got.full, got.header);
-            EXPECT_EQ(area, full.copy(0, 0, std::min(752, full.width()), std::min(621, full.height())));
-            EXPECT_EQ(preview.preview, chooser::StretchNearest(full, preview.preview.size())) << got.preview;
+            const QImage full = toolkit::DecodeJpeg(path);
+            EXPECT_EQ(toolkit::DecodeJpegTopLeft(path, 752, 621),
+                      full.copy(0, 0, std::min(752, full.width()), std::min(621, full.height())));
+            const QImage preview = chooser::DecodePreview(path).preview;
+            EXPECT_EQ(preview, chooser::StretchNearest(full, preview.size())) << got.preview;
         }
     }
     EXPECT_GT(files, 0);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace fuzzing {
+
+/// The fuzzer's bytes as a file that the readers open by name: a memory
+/// file, named through /proc/self/fd, rewritten for every input.
+class InputFile {
+public:
+    InputFile() : fd_(memfd_create("fuzz-input", MFD_CLOEXEC))
+    {
+        if (fd_ < 0)
+            std::abort();
+        path_ = "/proc/self/fd/" + std::to_string(fd_);
+    }
+
+    const std::string& Hold(const std::uint8_t* data, std::size_t size)
+    {
+        if (ftruncate(fd_, 0) != 0 || pwrite(fd_, data, size, 0) != static_cast<ssize_t>(size))
+            std::abort();
+        return path_;
+    }
+
+private:
+    int fd_;
+    std::string path_;
+};
+
+/// Stops the run as a crash when a property of the readers does not hold.
+inline void Require(bool holds)
+{
+    if (!holds)
+        std::abort();
+}
+
+}  // namespace fuzzing

@@ -1,0 +1,53 @@
+// Writes the hostile pictures that the tests make into a folder, as seeds
+// for the fuzz targets:
+//   make-hostile-inputs FOLDER
+// FOLDER/pictures holds the pictures and small bombs; FOLDER/previews the
+// same but the picture that claims 65500 x 65500 pixels, whose preview takes
+// seconds under the sanitizers and would starve the preview's fuzzing;
+// FOLDER/settings first lines for the settings reader.
+#include "tests/support/hostile_inputs.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+void Write(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make-hostile-inputs FOLDER\n");
+        return 2;
+    }
+    namespace hostile = testing_support;
+    const std::filesystem::path folder = argv[1];
+    for (const hostile::HostileFile& file : hostile::HostilePictures()) {
+        std::string name = file.name;
+        for (char& c : name)
+            c = c == '/' ? '-' : c;
+        Write(folder / "pictures" / name, file.bytes);
+        if (name != "claims-65500x65500.jpg")
+            Write(folder / "previews" / name, file.bytes);
+    }
+    for (const char* kind : {"pictures", "previews"}) {
+        Write(folder / kind / "scans.jpg", hostile::ProgressiveScanBomb(64, 48, 60));
+        Write(folder / kind / "damaged.jpg", hostile::DamagedDataBomb(4000, 3000, 512));
+    }
+    const char* const lines[] = {
+        "", "puzzle/washington.jpg\r\n", "pics/a.jpg\nsecond line\n", "\r\n", "a\rb\n", "no line end",
+        "/home/x/\xE9t\xE9 \xFF.jpg\r\n",
+    };
+    int n = 0;
+    for (const char* line : lines)
+        Write(folder / "settings" / ("line-" + std::to_string(n++)), line);
+    Write(folder / "settings" / ("line-" + std::to_string(n++)), std::string("nul\0byte\r\n", 10));
+    return 0;
+}
