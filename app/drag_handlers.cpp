@@ -38,10 +38,19 @@ void TForm1::Panel1MouseDown(QMouseEvent* event)
     GrabY = At(event).y();
 }
 
+// The window's Left + x is where the pointer is on the main window. Taken
+// from the pointer's screen position rather than from the event's position
+// in the moving window, because a burst of moves can arrive before the
+// window system has moved the window for the first of them.
+QPoint TForm1::PointerOnMainWindow(const QMouseEvent* event) const
+{
+    return mapFromGlobal(event->globalPosition().toPoint());
+}
+
 void TForm1::Panel1MouseMove(QMouseEvent* event)
 {
     if (Dragging)
-        PieceWindow->move(PieceWindow->pos() + At(event) - QPoint(GrabX, GrabY));
+        PieceWindow->move(PointerOnMainWindow(event) - QPoint(GrabX, GrabY));
 }
 
 void TForm1::Panel1MouseUp(QMouseEvent* event)
@@ -49,7 +58,7 @@ void TForm1::Panel1MouseUp(QMouseEvent* event)
     if (!Dragging)
         return;
     Dragging = false;
-    const QPoint onBoard = PieceWindow->pos() + At(event) - Image1->pos();
+    const QPoint onBoard = PointerOnMainWindow(event) - Image1->pos();
     const puzzle::CellIndex cell = puzzle::CellAtBoardPoint(onBoard.x(), onBoard.y());
     const int piece = PieceWindow->CurrentPiece;
     if (puzzle::IsOnGrid(cell, ColCount, RowCount)

@@ -102,6 +102,7 @@ private:
     /// The tray's piece on show again, shaped and painted.
     void ShowTrayPiece();
     void ReturnLiftedPieceHome();
+    QPoint PointerOnMainWindow(const QMouseEvent* event) const;
     void Win();
 
     ui::WindowMover* mover_ = nullptr;
