@@ -42,6 +42,11 @@ std::vector<char*> CStrings(const std::vector<std::string>& strings)
             dup2(log, STDERR_FILENO);
         }
     }
+    // Nothing else of the test's: an inherited pipe of the test runner would
+    // keep the runner waiting for as long as the child lives.
+    for (int fd = STDERR_FILENO + 1; fd < 1024; ++fd)
+        if (fd != options.inheritedFd)
+            close(fd);
     if (options.inheritedFd >= 0)
         fcntl(options.inheritedFd, F_SETFD, 0);
     execve(argv[0], argv, env);
