@@ -1,0 +1,183 @@
+// Playing the real program on a real X server: the piece in the tray, the
+// lamp and the clock, solving a whole puzzle by dragging, and taking a new
+// picture in the chooser. Everything is read back from the screen.
+#include "tests/x11/program_test.h"
+
+#include <set>
+#include <utility>
+
+using namespace x11_harness;
+
+namespace {
+
+constexpr QRgb kFace = qRgb(120, 170, 140);  ///< the flat background picture
+
+class PlayOnX : public ProgramTest {
+protected:
+    /// Starts on a picture of this size on a roomy screen; returns the
+    /// window's place once it is shown.
+    QRect Start(QSize picture)
+    {
+        face = WriteFlatBackground(kFace);
+        folder.WritePicture("pictures/puzzle.jpg", picture.width(), picture.height());
+        folder.Write("settings.dat", "pictures/puzzle.jpg\r\n");
+        StartServer({1280, 1024});
+        StartProgram();
+        const auto window = WaitForWindow();
+        return window ? X().Geometry(*window) : QRect();
+    }
+
+    bool ShowsFace(QPoint at) { return (X().PixelAt(at) & 0xFFFFFF) == (face & 0xFFFFFF); }
+
+    /// Waits until a screen area looks different from `before`.
+    bool ChangesFrom(const QImage& before, QRect area)
+    {
+        return WaitUntil([&] { return X().Grab(area) != before; });
+    }
+
+    /// Carries the tray's piece by its middle to `to` and lets go once the
+    /// screen shows it there; returns when the drop is settled: the piece
+    /// window back at the tray, or (the last piece placed) the tray empty.
+    bool DropOn(QPoint grab, QPoint to, bool lastPiece)
+    {
+        X().MoveTo(grab);
+        X().Press();
+        for (int step = 1; step <= 8; ++step)
+            X().MoveTo(grab + (to - grab) * step / 8);
+        const bool carried = WaitUntil([&] { return !ShowsFace(to) && ShowsFace(grab); });
+        X().Release();
+        if (lastPiece)
+            WaitUntil([&] { return !ShowsFace(grab); }, std::chrono::milliseconds(3000));
+        else
+            WaitUntil([&] { return !ShowsFace(grab); });
+        return carried;
+    }
+
+    QRgb face = 0;
+};
+
+// The side panel of a grid of `columns`, in window coordinates.
+QPoint Tray(int columns) { return {68 * columns + 51, 95}; }
+QRect Lamp(int columns) { return {68 * columns + 80, 265, 55, 40}; }
+QRect Clock(int columns) { return {68 * columns + 68, 45, 105, 37}; }
+QPoint CellMiddle(int col, int row) { return {68 * col + 56, 56 * row + 48}; }
+
+}  // namespace
+
+TEST_F(PlayOnX, TrayShowsThePieceCutToItsOutlineAndRightClicksStepOn)
+{
+    const QRect window = Start({223, 187});  // 3 x 3
+    ASSERT_FALSE(window.isEmpty());
+    const QPoint tray = window.topLeft() + Tray(3);
+    // Every left side has its line at x = 22 around y = 30; just left of it
+    // lies the piece's outside, and the box's margin is never drawn: both
+    // show the face beneath, not a box around the piece.
+    const bool shaped = WaitUntil([&] {
+        return (X().PixelAt(tray + QPoint(22, 30)) & 0xFFFFFF) == 0 && ShowsFace(tray + QPoint(21, 30))
+               && ShowsFace(tray + QPoint(2, 2)) && ShowsFace(tray + QPoint(110, 96))
+               && !ShowsFace(tray + QPoint(56, 48));
+    });
+    Screenshot("tray");
+    EXPECT_TRUE(shaped) << "the tray does not show a piece cut to its outline";
+
+    // A right click on the tray beside the piece steps to another piece.
+    const QRect core(tray + QPoint(30, 28), QSize(52, 40));
+    const QImage before = X().Grab(core);
+    ClickAt(tray + QPoint(1, 1), 3);
+    EXPECT_TRUE(ChangesFrom(before, core)) << "the tray still shows the same piece";
+    Screenshot("stepped");
+}
+
+TEST_F(PlayOnX, LampStartsTheClockAndAThreeByThreePuzzleIsSolvedByDragging)
+{
+    const QRect window = Start({223, 187});
+    ASSERT_FALSE(window.isEmpty());
+    const QPoint origin = window.topLeft();
+    const QPoint tray = origin + Tray(3);
+    const QRect lamp = Lamp(3).translated(origin);
+    const QRect clock = Clock(3).translated(origin);
+    ASSERT_TRUE(WaitUntil([&] { return !ShowsFace(tray + QPoint(56, 48)); })) << "no piece in the tray";
+    const QImage darkLamp = X().Grab(lamp);
+
+    ClickAt(lamp.center());
+    EXPECT_TRUE(ChangesFrom(darkLamp, lamp)) << "the lamp does not light";
+    const QImage startedClock = X().Grab(clock);
+    EXPECT_TRUE(ChangesFrom(startedClock, clock)) << "the clock does not count";
+
+    // Each piece is tried on the empty cells until the board takes it. A
+    // 3 x 3 grid has no two cells with the same sides, so every piece has
+    // exactly one cell, and all placed means solved.
+    std::set<std::pair<int, int>> empty;
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r)
+            empty.insert({c, r});
+    for (int piece = 0; piece < 9; ++piece) {
+        bool placed = false;
+        for (const auto& [c, r] : empty) {
+            const QPoint middle = origin + CellMiddle(c, r);
+            ASSERT_TRUE(DropOn(tray + QPoint(56, 48), middle, piece == 8));
+            // A refused piece leaves the cell showing the face again as soon
+            // as the program repaints it; a placed one stays.
+            if (!WaitUntil([&] { return ShowsFace(middle); }, std::chrono::milliseconds(3000))) {
+                empty.erase({c, r});
+                placed = true;
+                break;
+            }
+        }
+        ASSERT_TRUE(placed) << "no empty cell took piece number " << piece + 1 << " from the tray";
+    }
+    Screenshot("solved");
+
+    // The win: the clock stops in red, the lamp goes dark.
+    const bool red = WaitUntil([&] {
+        const QImage label = X().Grab(clock);
+        for (int y = 0; y < label.height(); ++y)
+            for (int x = 0; x < label.width(); ++x)
+                if ((label.pixel(x, y) & 0xFFFFFF) == 0xC80000)
+                    return true;
+        return false;
+    });
+    EXPECT_TRUE(red) << "the clock label is not RGB(200, 0, 0)";
+    EXPECT_TRUE(WaitUntil([&] { return X().Grab(lamp) == darkLamp; })) << "the lamp is not dark";
+    EXPECT_TRUE(ShowsFace(tray + QPoint(56, 48))) << "the tray should be empty";
+}
+
+TEST_F(PlayOnX, ChooserPreviewsAPictureAndAcceptingLaysTheWindowOutAnew)
+{
+    const QRect window = Start({640, 480});  // 8 x 7
+    ASSERT_EQ(window.size(), QSize(759, 520));
+    ClickAt(window.topLeft() + QPoint(68 * 8 + 80 + 27, 310 + 20));  // the choose-picture button
+    const auto chooser = WaitForWindow("Puzzle Settings");
+    ASSERT_TRUE(chooser);
+    const QRect dialog = X().Geometry(*chooser);
+    EXPECT_EQ(dialog, QRect(236, 185, 690, 437));
+
+    // The shipped picture folder lists "balloons.jpg" (223 x 187) first; it
+    // previews at full size, 14 pixels into the preview part.
+    const QPoint previewMiddle = dialog.topLeft() + QPoint(443 + 14 + 111, 50 + 93);
+    // The folder model fills and sorts the list in the background: click
+    // only once the list has looked the same for a while.
+    const QRect list(dialog.topLeft() + QPoint(202, 2), QSize(220, 120));
+    QImage lastLook;
+    auto settledSince = std::chrono::steady_clock::now();
+    ASSERT_TRUE(WaitUntil([&] {
+        const QImage look = X().Grab(list);
+        if (look != lastLook) {
+            lastLook = look;
+            settledSince = std::chrono::steady_clock::now();
+        }
+        return std::chrono::steady_clock::now() - settledSince > std::chrono::milliseconds(800);
+    }));
+    bool previewed = false;
+    for (int attempt = 0; attempt < 5 && !previewed; ++attempt) {
+        ClickAt(dialog.topLeft() + QPoint(201 + 30, 1 + 7));
+        previewed = WaitUntil([&] { return !ShowsFace(previewMiddle); }, std::chrono::milliseconds(3000));
+    }
+    Screenshot("preview");
+    ASSERT_TRUE(previewed) << "no preview after clicking the first picture";
+
+    ClickAt(dialog.topLeft() + QPoint(512 + 27, 384 + 20));  // accept
+    EXPECT_TRUE(WaitUntil([&] { return WindowGeometry() == QRect(430, 252, 419, 520); }))
+        << "the main window is not laid out for a 3 x 3 grid";
+    Screenshot("accepted");
+}
