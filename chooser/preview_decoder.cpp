@@ -99,10 +99,9 @@ bool DecodeSampledRows(Decompressor* d, const Sampling* s)
         }
         CopySampledPixels(*cinfo, *s, y);
     }
-    // The rest is taken in as the full decode takes it, so that both give up
-    // on the same damaged data; but, like it, nothing after the last row is
-    // read: trailing markers cannot fail a picture that the full decode takes.
-    SkipTo(cinfo, cinfo->output_height);
+    // Nothing after the last sampled row is needed. Like the full decode after
+    // its last row, stop without reading on: markers that follow the picture's
+    // data cannot fail a picture that the full decode takes.
     jpeg_abort_decompress(cinfo);
     return true;
 }

@@ -120,6 +120,7 @@ TEST_F(HostileChooserTest, EveryListedPictureIsPreviewedOrReportedAndAFailureCha
          {}, ""},
         {"first-99-percent.jpg", "", {224, 168}, "8 x 7"},
         {"bad-scan-data.jpg", "", {224, 168}, "8 x 7"},
+        {"second-frame-after-data.jpg", "", {224, 168}, "8 x 7"},
         {"claims-65500x65500-progressive.jpg", JpegError(JERR_IMAGE_TOO_BIG), {}, ""},
         {"claims-65500x65500.jpg", "", {655, 655}, "10 x 10"},
         {"cmyk.jpg", "", {225, 188}, "4 x 4"},

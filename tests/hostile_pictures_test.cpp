@@ -108,6 +108,8 @@ TEST(HostilePictures, EveryReaderGivesItsOutcomeWithoutAllocatingForAClaimedSize
         {"first-99-percent.jpg", decodes("640x480", "224x168")},
         {"bad-huffman-table.jpg", all(JpegError(JERR_BAD_HUFF_TABLE))},
         {"bad-scan-data.jpg", decodes("640x480", "224x168")},
+        // Nothing after the last row is read: the stray marker is never seen.
+        {"second-frame-after-data.jpg", decodes("640x480", "224x168")},
         // Streamed row by row, the claimed size costs only the rows read.
         {"claims-65500x65500.jpg", {"65500x65500", tooBig, "752x621", "655x655"}},
         // Held whole by libjpeg: refused before its buffers exist.

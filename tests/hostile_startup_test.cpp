@@ -76,6 +76,7 @@ TEST_F(HostileStartupTest, StoredPictureWithAHeaderIsCutAndOneWithoutIsReplacedS
         {"first-99-percent.jpg", true, 8, 7, {}},
         {"bad-huffman-table.jpg", false, 8, 7, {}},  // the table is part of the header
         {"bad-scan-data.jpg", true, 8, 7, {}},
+        {"second-frame-after-data.jpg", true, 8, 7, {}},
         // Only the top-left area that the pieces show is decoded.
         {"claims-65500x65500.jpg", true, 10, 10, {}},
         // Its header loads, so it stays; the cut needs the whole picture held

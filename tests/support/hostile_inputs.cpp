@@ -72,6 +72,14 @@ std::string WithDamagedScan(std::string jpeg)
     return jpeg;
 }
 
+// A second frame header between the picture's data and its end.
+std::string WithSecondFrameAfterTheData(const std::string& jpeg)
+{
+    const std::size_t frame = FrameHeader(jpeg);
+    const std::size_t end = jpeg.rfind("\xFF\xD9");
+    return jpeg.substr(0, end) + jpeg.substr(frame, 19) + jpeg.substr(end);
+}
+
 std::string PngBytes()
 {
     QByteArray bytes;
@@ -189,6 +197,7 @@ std::vector<HostileFile> HostilePictures()
         {"first-99-percent.jpg", Prefix(photo, 99)},
         {"bad-huffman-table.jpg", WithBadHuffmanTable(photo)},
         {"bad-scan-data.jpg", WithDamagedScan(photo)},
+        {"second-frame-after-data.jpg", WithSecondFrameAfterTheData(photo)},
         {"claims-65500x65500.jpg", WithDeclaredSize(small, 65500, 65500)},
         {"claims-65500x65500-progressive.jpg", WithDeclaredSize(smallProgressive, 65500, 65500)},
         {"cmyk.jpg", coded({.cmyk = true})},
