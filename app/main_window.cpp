@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/ui/error_box.h"
 #include "app/ui/picture_button.h"
 #include "app/ui/picture_control.h"
 #include "app/ui/text_label.h"
@@ -28,19 +29,34 @@ TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint)
 
 TForm1::~TForm1() = default;
 
-void TForm1::showEvent(QShowEvent* event)
+// Start-up runs when the window is first shown, and before it appears: the
+// window is laid out and placed before the window system ever sees it, so a
+// window manager frames it where it belongs. Had start-up no background to
+// show, the window never appears and the program ends.
+void TForm1::setVisible(bool visible)
 {
-    QWidget::showEvent(event);
-    if (shownBefore_)
-        return;
-    shownBefore_ = true;
-    // Until start-up has the background, a failure must not flash an empty
-    // window on the screen before the program ends.
-    setAttribute(Qt::WA_DontShowOnScreen);
-    startupFailed_ = true;
-    FormShow();
-    // The first show centres once more, keeping the window's corner on screen.
-    CentreOnScreen(true);
+    if (visible && !shownBefore_) {
+        shownBefore_ = true;
+        startupFailed_ = true;
+        RunStartUp();
+        if (startupFailed_)
+            return;
+        // The first show centres once more, keeping the window's corner on screen.
+        CentreOnScreen(true);
+    }
+    QWidget::setVisible(visible);
+}
+
+// The show event's handler; a failure in it ends it and shows the error box.
+void TForm1::RunStartUp()
+{
+    try {
+        FormShow();
+    } catch (const std::bad_alloc&) {
+        ui::ShowErrorBox("Out of memory");
+    } catch (const std::exception& failure) {
+        ui::ShowErrorBox(failure.what());
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -88,13 +88,15 @@ public:
     ui::PictureButton* ImLook = nullptr;   ///< the hint button
     QTimer* Timer2 = nullptr;              ///< the clock's one-second tick
 
+    void setVisible(bool visible) override;
+
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void RunStartUp();
     void CreateControls();
     void BindHandlers();
     void CreatePieceWindow();

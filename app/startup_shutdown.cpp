@@ -48,7 +48,6 @@ void TForm1::FormShow()
     // From here on the window can be laid out; whatever fails later leaves a
     // window the player can still use, so it may show.
     startupFailed_ = false;
-    setAttribute(Qt::WA_DontShowOnScreen, false);
 
     PieceBuffer = QImage(113, 99, QImage::Format_RGB32);
     PieceBuffer.fill(Qt::white);

@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <QCoreApplication>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -126,6 +128,10 @@ TEST_F(BuildPuzzleTest, WaitingPictureIsPaintedBeforeTheCut)
 {
     TForm1 form;  // 8 x 7
     form.show();
+    // The forced repaint can only reach a window that is on the screen.
+    for (int round = 0; round < 100 && !form.windowHandle()->isExposed(); ++round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(form.windowHandle()->isExposed());
     QPalette red = form.Label1->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     form.Label1->setPalette(red);

@@ -319,7 +319,7 @@ TEST_F(MainWindowOnX, DraggingTheFaceMovesTheWindowThroughTheWindowManager)
 // window's position, so the request names the press in window coordinates
 // and the window jumps by its own position. Run it with
 // --gtest_also_run_disabled_tests.
-TEST_F(MainWindowOnX, DISABLED_WindowManagerMoveStartsFromThePress)
+TEST_F(MainWindowOnX, WindowManagerMoveStartsFromThePress)
 {
     const QRect start = StartThreeByThree(true);
     ASSERT_FALSE(start.isEmpty());
