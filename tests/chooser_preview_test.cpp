@@ -7,26 +7,19 @@
 #include "tests/support/temp_folder.h"
 #include "tools/jpeg_writer.h"
 
+#include "tests/support/failure_text.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <jpeglib.h>
 #include <jerror.h>
 
+using testing_support::FailureText;
 using testing_support::GradientPicture;
 using testing_support::TempFolder;
 
 namespace {
-
-std::string FailureText(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const toolkit::Failure& failure) {
-        return failure.what();
-    }
-    return "(no failure)";
-}
 
 /// The file with its frame header claiming another size.
 std::string WithDeclaredSize(std::string bytes, int width, int height)

@@ -3,29 +3,18 @@
 #include "tests/support/temp_folder.h"
 #include "tools/jpeg_writer.h"
 
+#include "tests/support/failure_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <jpeglib.h>
 #include <jerror.h>
 
+using testing_support::FailureText;
 using testing_support::ScopedCurrentDir;
 using testing_support::TempFolder;
 using toolkit::Failure;
-
-namespace {
-
-std::string FailureText(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Failure& failure) {
-        return failure.what();
-    }
-    return "(no failure)";
-}
-
-}  // namespace
 
 TEST(JpegFile, HeaderGivesTheSizeWithoutDecoding)
 {

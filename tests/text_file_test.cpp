@@ -2,6 +2,8 @@
 #include "app/toolkit/text_file.h"
 #include "tests/support/temp_folder.h"
 
+#include "tests/support/failure_text.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -11,21 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using testing_support::FailureText;
 using testing_support::TempFolder;
-
-namespace {
-
-std::string FailureText(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const toolkit::Failure& failure) {
-        return failure.what();
-    }
-    return "(no failure)";
-}
-
-}  // namespace
 
 TEST(ReadFirstLine, TakesTheFirstLineOfAnyShape)
 {
