@@ -1,8 +1,8 @@
 #include "app/main_window.h"
 
-#include "app/toolkit/jpeg_file.h"
-#include "app/ui/picture_control.h"
-#include "app/ui/text_label.h"
+#include "toolkit/jpeg_file.h"
+#include "ui/picture_control.h"
+#include "ui/text_label.h"
 #include "play/piece_window.h"
 #include "puzzle/board_picture.h"
 #include "puzzle/cutter.h"

@@ -1,9 +1,9 @@
 // The choose-image button: the image chooser, and taking the chosen picture.
 #include "app/main_window.h"
 
-#include "app/ui/picture_button.h"
-#include "app/ui/picture_control.h"
-#include "app/ui/text_label.h"
+#include "ui/picture_button.h"
+#include "ui/picture_control.h"
+#include "ui/text_label.h"
 #include "chooser/image_chooser.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 // The lamp that starts and stops a game, the clock and the hint.
 #include "app/main_window.h"
 
-#include "app/ui/picture_button.h"
-#include "app/ui/text_label.h"
+#include "ui/picture_button.h"
+#include "ui/text_label.h"
 #include "puzzle/clock_text.h"
 
 void TForm1::ImLampClick()

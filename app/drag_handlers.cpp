@@ -4,9 +4,9 @@
 // Image1MouseUp wherever the pointer is.
 #include "app/main_window.h"
 
-#include "app/ui/picture_button.h"
-#include "app/ui/picture_control.h"
-#include "app/ui/text_label.h"
+#include "ui/picture_button.h"
+#include "ui/picture_control.h"
+#include "ui/text_label.h"
 #include "play/piece_window.h"
 #include "puzzle/placement.h"
 

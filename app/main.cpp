@@ -1,5 +1,5 @@
 #include "app/main_window.h"
-#include "app/ui/application.h"
+#include "ui/application.h"
 
 #include <QIcon>
 

@@ -1,10 +1,10 @@
 #include "app/main_window.h"
 
-#include "app/ui/error_box.h"
-#include "app/ui/picture_button.h"
-#include "app/ui/picture_control.h"
-#include "app/ui/text_label.h"
-#include "app/ui/window_mover.h"
+#include "ui/error_box.h"
+#include "ui/picture_button.h"
+#include "ui/picture_control.h"
+#include "ui/text_label.h"
+#include "ui/window_mover.h"
 #include "play/piece_window.h"
 
 #include <QCloseEvent>

@@ -2,8 +2,8 @@
 // tooltip. The layout moves them once a picture is current.
 #include "app/main_window.h"
 
-#include "app/ui/picture_button.h"
-#include "app/ui/text_label.h"
+#include "ui/picture_button.h"
+#include "ui/text_label.h"
 
 #include <QFont>
 

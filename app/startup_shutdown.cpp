@@ -1,8 +1,8 @@
 #include "app/main_window.h"
 
-#include "app/toolkit/jpeg_file.h"
-#include "app/toolkit/text_file.h"
-#include "app/ui/picture_button.h"
+#include "toolkit/jpeg_file.h"
+#include "toolkit/text_file.h"
+#include "ui/picture_button.h"
 #include "play/piece_window.h"
 
 namespace {

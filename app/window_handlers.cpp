@@ -2,8 +2,8 @@
 // close, minimise, help and homepage buttons.
 #include "app/main_window.h"
 
-#include "app/ui/picture_control.h"
-#include "app/ui/window_mover.h"
+#include "ui/picture_control.h"
+#include "ui/window_mover.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

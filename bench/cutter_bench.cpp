@@ -1,9 +1,9 @@
 // Times the puzzle build's picture work against references from the same run:
 // decoding the puzzle picture, which every build must do anyway, and Qt's own
 // drawing and a per-pixel fill for the image list and flood fill.
-#include "app/toolkit/flood_fill.h"
-#include "app/toolkit/image_list.h"
-#include "app/toolkit/jpeg_file.h"
+#include "toolkit/flood_fill.h"
+#include "toolkit/image_list.h"
+#include "toolkit/jpeg_file.h"
 #include "puzzle/board_picture.h"
 #include "puzzle/cutter.h"
 #include "puzzle/outline_templates.h"

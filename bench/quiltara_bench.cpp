@@ -2,8 +2,8 @@
 // the piece window and starting the program, each as a ratio against one
 // full libjpeg decode of the same picture, timed in the same run.
 #include "app/main_window.h"
-#include "app/toolkit/image_list.h"
-#include "app/toolkit/jpeg_file.h"
+#include "toolkit/image_list.h"
+#include "toolkit/jpeg_file.h"
 #include "bench/bench_pictures.h"
 #include "chooser/preview_decoder.h"
 #include "puzzle/board_picture.h"

@@ -1,8 +1,8 @@
 #include "chooser/preview_decoder.h"
 
-#include "app/toolkit/failure.h"
-#include "app/toolkit/jpeg_file.h"
-#include "app/toolkit/jpeg_guard.h"
+#include "toolkit/failure.h"
+#include "toolkit/jpeg_file.h"
+#include "toolkit/jpeg_guard.h"
 #include "chooser/nearest_stretch.h"
 #include "chooser/preview_fit.h"
 

@@ -1,6 +1,6 @@
 #include "chooser/shell_views.h"
 
-#include "app/toolkit/failure.h"
+#include "toolkit/failure.h"
 
 #include <QFile>
 #include <QFileInfo>

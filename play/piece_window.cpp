@@ -1,6 +1,6 @@
 #include "play/piece_window.h"
 
-#include "app/toolkit/image_list.h"
+#include "toolkit/image_list.h"
 
 #include <QMouseEvent>
 #include <QPainter>

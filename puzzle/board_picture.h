@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/toolkit/image_list.h"
+#include "toolkit/image_list.h"
 #include "puzzle/board.h"
 
 #include <QImage>

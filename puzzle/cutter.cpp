@@ -1,6 +1,6 @@
 #include "puzzle/cutter.h"
 
-#include "app/toolkit/flood_fill.h"
+#include "toolkit/flood_fill.h"
 #include "puzzle/area_copy.h"
 #include "puzzle/geometry.h"
 #include "puzzle/outline_templates.h"

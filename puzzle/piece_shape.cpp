@@ -1,6 +1,6 @@
 #include "puzzle/piece_shape.h"
 
-#include "app/toolkit/flood_fill.h"
+#include "toolkit/flood_fill.h"
 #include "puzzle/geometry.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "app/main_window.h"
-#include "app/ui/picture_button.h"
-#include "app/ui/text_label.h"
+#include "ui/picture_button.h"
+#include "ui/text_label.h"
 #include "chooser/image_chooser.h"
 #include "chooser/picture_folder.h"
 #include "puzzle/clock_text.h"

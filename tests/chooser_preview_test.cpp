@@ -1,5 +1,5 @@
-#include "app/toolkit/failure.h"
-#include "app/toolkit/jpeg_file.h"
+#include "toolkit/failure.h"
+#include "toolkit/jpeg_file.h"
 #include "chooser/nearest_stretch.h"
 #include "chooser/picture_names.h"
 #include "chooser/preview_decoder.h"

@@ -1,6 +1,6 @@
 // The build lays out the pictures the game reads at run time; these tests
 // read them back from the ready-to-run folder with the game's own decoder.
-#include "app/toolkit/jpeg_file.h"
+#include "toolkit/jpeg_file.h"
 
 #include <QFile>
 #include <QFileInfo>

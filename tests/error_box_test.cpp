@@ -1,5 +1,5 @@
-#include "app/toolkit/failure.h"
-#include "app/ui/error_box.h"
+#include "toolkit/failure.h"
+#include "ui/error_box.h"
 #include "tests/support/error_recorder.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/toolkit/flood_fill.h"
+#include "toolkit/flood_fill.h"
 #include "tests/support/pixel_text.h"
 
 #include <gtest/gtest.h>

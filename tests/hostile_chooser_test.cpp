@@ -1,9 +1,9 @@
 // The image chooser over a folder of hostile pictures, and with a hostile
 // background.
 #include "app/main_window.h"
-#include "app/ui/picture_button.h"
-#include "app/ui/picture_control.h"
-#include "app/ui/text_label.h"
+#include "ui/picture_button.h"
+#include "ui/picture_control.h"
+#include "ui/text_label.h"
 #include "chooser/image_chooser.h"
 #include "chooser/picture_folder.h"
 #include "chooser/shell_views.h"

@@ -2,9 +2,9 @@
 // area that the cut reads, the chooser's preview), over files that claim to
 // be pictures and are not quite, over bombs, and over real files from other
 // projects' test suites.
-#include "app/toolkit/failure.h"
-#include "app/toolkit/jpeg_file.h"
-#include "app/toolkit/jpeg_guard.h"
+#include "toolkit/failure.h"
+#include "toolkit/jpeg_file.h"
+#include "toolkit/jpeg_guard.h"
 #include "chooser/nearest_stretch.h"
 #include "chooser/preview_decoder.h"
 #include "tests/support/hostile_inputs.h"

@@ -1,6 +1,6 @@
 // settings.dat as the player may leave it: not a plain file at all.
-#include "app/toolkit/failure.h"
-#include "app/toolkit/text_file.h"
+#include "toolkit/failure.h"
+#include "toolkit/text_file.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Start-up with hostile files: the stored picture, settings.dat itself and
 // the background bg.jp_.
 #include "app/main_window.h"
-#include "app/ui/picture_control.h"
+#include "ui/picture_control.h"
 #include "play/piece_window.h"
 #include "tests/support/error_recorder.h"
 #include "tests/support/hostile_inputs.h"

@@ -1,5 +1,5 @@
-#include "app/toolkit/failure.h"
-#include "app/toolkit/image_list.h"
+#include "toolkit/failure.h"
+#include "toolkit/image_list.h"
 #include "tests/support/pixel_text.h"
 
 #include <gtest/gtest.h>

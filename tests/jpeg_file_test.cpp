@@ -1,5 +1,5 @@
-#include "app/toolkit/failure.h"
-#include "app/toolkit/jpeg_file.h"
+#include "toolkit/failure.h"
+#include "toolkit/jpeg_file.h"
 #include "tests/support/temp_folder.h"
 #include "tools/jpeg_writer.h"
 

@@ -1,6 +1,6 @@
 #include "app/main_window.h"
-#include "app/ui/picture_button.h"
-#include "app/ui/text_label.h"
+#include "ui/picture_button.h"
+#include "ui/text_label.h"
 #include "play/piece_window.h"
 #include "tests/support/error_recorder.h"
 #include "tests/support/mouse.h"

@@ -1,4 +1,4 @@
-#include "app/toolkit/flood_fill.h"
+#include "toolkit/flood_fill.h"
 #include "puzzle/outline_templates.h"
 #include "tests/support/pixel_text.h"
 

@@ -1,5 +1,5 @@
-#include "app/toolkit/failure.h"
-#include "app/toolkit/text_file.h"
+#include "toolkit/failure.h"
+#include "toolkit/text_file.h"
 #include "tests/support/temp_folder.h"
 
 #include "tests/support/failure_text.h"

@@ -1,5 +1,5 @@
 // Widget tests share one application object on the offscreen platform.
-#include "app/ui/application.h"
+#include "ui/application.h"
 
 #include <gtest/gtest.h>
 

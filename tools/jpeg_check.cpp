@@ -1,6 +1,6 @@
 // Runs the game's JPEG reader over files and prints, for each, the header,
 // the full decode and the area the cutter would read, with times.
-#include "app/toolkit/jpeg_file.h"
+#include "toolkit/jpeg_file.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // The header read that start-up's test load and every layout rely on.
-#include "app/toolkit/failure.h"
-#include "app/toolkit/jpeg_file.h"
+#include "toolkit/failure.h"
+#include "toolkit/jpeg_file.h"
 #include "tests/fuzz/input_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -1,5 +1,5 @@
 // The chooser's row-by-row preview decode.
-#include "app/toolkit/failure.h"
+#include "toolkit/failure.h"
 #include "chooser/preview_decoder.h"
 #include "chooser/preview_fit.h"
 #include "tests/fuzz/input_file.h"

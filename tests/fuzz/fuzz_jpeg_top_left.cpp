@@ -1,7 +1,7 @@
 // The decode of the top-left area that the cut reads: the whole area of a
 // 10 x 10 grid, and the first piece's box.
-#include "app/toolkit/failure.h"
-#include "app/toolkit/jpeg_file.h"
+#include "toolkit/failure.h"
+#include "toolkit/jpeg_file.h"
 #include "tests/fuzz/input_file.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The settings file: its first line read back exactly, and written and read
 // again unchanged.
-#include "app/toolkit/text_file.h"
+#include "toolkit/text_file.h"
 #include "tests/fuzz/input_file.h"
 
 #include <cstring>

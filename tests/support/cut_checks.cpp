@@ -1,6 +1,6 @@
 #include "tests/support/cut_checks.h"
 
-#include "app/toolkit/flood_fill.h"
+#include "toolkit/flood_fill.h"
 #include "puzzle/geometry.h"
 #include "puzzle/outline_templates.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/toolkit/failure.h"
+#include "toolkit/failure.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "tests/x11/program_test.h"
 
-#include "app/toolkit/jpeg_file.h"
+#include "toolkit/jpeg_file.h"
 #include "tools/jpeg_writer.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "app/ui/window_mover.h"
+#include "ui/window_mover.h"
 
 #include <QApplication>
 #include <QMouseEvent>

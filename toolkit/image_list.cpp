@@ -1,7 +1,7 @@
-#include "app/toolkit/image_list.h"
+#include "toolkit/image_list.h"
 
-#include "app/toolkit/failure.h"
-#include "app/toolkit/true_colour.h"
+#include "toolkit/failure.h"
+#include "toolkit/true_colour.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "app/toolkit/failure.h"
+#include "toolkit/failure.h"
 
 #include <cerrno>
 #include <filesystem>

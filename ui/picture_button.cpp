@@ -1,4 +1,4 @@
-#include "app/ui/picture_button.h"
+#include "ui/picture_button.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "app/ui/text_label.h"
+#include "ui/text_label.h"
 
 #include <QMouseEvent>
 

@@ -1,6 +1,6 @@
-#include "app/toolkit/flood_fill.h"
+#include "toolkit/flood_fill.h"
 
-#include "app/toolkit/true_colour.h"
+#include "toolkit/true_colour.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "app/ui/picture_control.h"
+#include "ui/picture_control.h"
 
 #include <QMouseEvent>
 #include <QPainter>

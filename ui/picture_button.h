@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/picture_control.h"
+#include "ui/picture_control.h"
 
 #include <functional>
 

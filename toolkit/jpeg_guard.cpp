@@ -1,7 +1,7 @@
-#include "app/toolkit/jpeg_guard.h"
+#include "toolkit/jpeg_guard.h"
 
-#include "app/toolkit/failure.h"
-#include "app/toolkit/jpeg_file.h"
+#include "toolkit/failure.h"
+#include "toolkit/jpeg_file.h"
 
 #include <cerrno>
 #include <cstring>

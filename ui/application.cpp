@@ -1,6 +1,6 @@
-#include "app/ui/application.h"
+#include "ui/application.h"
 
-#include "app/ui/error_box.h"
+#include "ui/error_box.h"
 
 #include <new>
 #include <stdexcept>

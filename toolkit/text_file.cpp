@@ -1,6 +1,6 @@
-#include "app/toolkit/text_file.h"
+#include "toolkit/text_file.h"
 
-#include "app/toolkit/failure.h"
+#include "toolkit/failure.h"
 
 #include <cerrno>
 #include <cstdio>
