@@ -37,6 +37,7 @@ bench:
 	$(MAKE) build
 	$(BUILD)/bench/quiltara_bench --benchmark_color=false
 	$(BUILD)/bench/cutter_bench
+	$(BUILD)/bench/startup_bench
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -1,0 +1,215 @@
+// Start-up as the player sees it: the real program, on a 4000 x 3000 photo
+// (10 x 10, the first build included), against a bare frameless shaped Qt
+// window of the same size. Each start runs under a private Xvfb and is
+// timed from the process's start to its first mapped window; the two
+// programs take turns, so that a change in the machine's load touches both.
+// Peak memory is the program's high-water mark when its window maps.
+#include "bench/bench_pictures.h"
+#include "tests/x11/child_process.h"
+#include "tests/x11/x_server.h"
+
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <poll.h>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWindowWidth = 895;  // the main window for a 10 x 10 grid
+constexpr int kWindowHeight = 600;
+constexpr std::chrono::seconds kPatience {30};
+
+struct Launch {
+    double milliseconds = 0;           ///< process start to the first mapped window
+    double processorMilliseconds = 0;  ///< all threads of the program, until then
+    double peakMegabytes = 0;          ///< VmHWM when the window maps
+};
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The high-water mark of the resident set, from /proc, in megabytes.
+double PeakMegabytes(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    throw std::runtime_error("no VmHWM for process " + std::to_string(pid));
+}
+
+// Processor time of every thread of the process so far, in milliseconds:
+// the first field of each thread's schedstat is its run time in nanoseconds.
+double ProcessorMilliseconds(pid_t pid)
+{
+    double nanoseconds = 0;
+    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double runTime = 0;
+        if (schedstat >> runTime)
+            nanoseconds += runTime;
+    }
+    return nanoseconds / 1e6;
+}
+
+std::string ReadWhole(const fs::path& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Waits for the first top-level window that a client maps on `display`,
+// whose root must already report its children's maps.
+Window WaitForFirstMap(Display* display, x11_harness::ChildProcess& program)
+{
+    const auto deadline = Clock::now() + kPatience;
+    while (Clock::now() < deadline) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && !event.xmap.override_redirect)
+                return event.xmap.window;
+        }
+        if (!program.Running())
+            throw std::runtime_error("the program ended before it showed a window");
+        pollfd ready {ConnectionNumber(display), POLLIN, 0};
+        poll(&ready, 1, 50);
+    }
+    throw std::runtime_error("no window was mapped in time");
+}
+
+Launch TimeLaunch(const std::string& program, const fs::path& folder, const fs::path& logs)
+{
+    fs::create_directories(logs);
+    x11_harness::XServer server(QSize(1280, 1024), logs.string());
+    Display* display = XOpenDisplay(server.DisplayName().c_str());
+    if (!display)
+        throw std::runtime_error("cannot connect to " + server.DisplayName());
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+
+    x11_harness::ChildProcess::Options options;
+    options.argv = {program};
+    options.environment = x11_harness::ClientEnvironment(server.DisplayName(), (folder / "home").string());
+    options.workingDirectory = folder.string();
+    options.logFile = (logs / "program.log").string();
+
+    const Clock::time_point start = Clock::now();
+    x11_harness::ChildProcess child(options);
+    Launch launch;
+    try {
+        const Window window = WaitForFirstMap(display, child);
+        launch.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        // Frozen where it stands, so that painting after the map adds nothing.
+        kill(child.Pid(), SIGSTOP);
+        siginfo_t info {};
+        waitid(P_PID, static_cast<id_t>(child.Pid()), &info, WSTOPPED);
+        launch.peakMegabytes = PeakMegabytes(child.Pid());
+        launch.processorMilliseconds = ProcessorMilliseconds(child.Pid());
+        Window root = 0;
+        int x = 0, y = 0;
+        unsigned width = 0, height = 0, border = 0, depth = 0;
+        XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth);
+        if (width != kWindowWidth || height != kWindowHeight)
+            throw std::runtime_error("the first window is " + std::to_string(width) + " x " +
+                                     std::to_string(height) + ", not the main window");
+    } catch (const std::runtime_error& failure) {
+        kill(child.Pid(), SIGKILL);
+        XCloseDisplay(display);
+        throw std::runtime_error(program + ": " + failure.what() + "\n" + ReadWhole(logs / "program.log"));
+    }
+    kill(child.Pid(), SIGKILL);
+    child.Stop();
+    XCloseDisplay(display);
+    return launch;
+}
+
+// A folder to start the game in, as a player's would be: its settings name
+// the photo, and the background comes from the ready-to-run folder.
+void MakeStartFolder(const fs::path& folder)
+{
+    fs::create_directories(folder / "home");
+    fs::copy_file(fs::path(QUILTARA_RUN_DIR) / "bg.jp_", folder / "bg.jp_", fs::copy_options::overwrite_existing);
+    const fs::path photo = folder / "photo.jpg";
+    bench::WritePhotoLikeJpeg(photo.string(), 4000, 3000, false);
+    std::ofstream(folder / "settings.dat", std::ios::binary) << photo.string() << "\r\n";
+}
+
+int RunsFromArguments(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--runs") == 0)
+            return std::max(1, std::atoi(argv[i + 1]));
+    return 7;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int runs = RunsFromArguments(argc, argv);
+    const fs::path folder = fs::temp_directory_path() / ("quiltara-startup-" + std::to_string(getpid()));
+    try {
+        std::printf("Drawing a 4000 x 3000 photo...\n");
+        MakeStartFolder(folder);
+        // One start of each first, untimed: the programs' files are then in
+        // the page cache for every timed run alike.
+        TimeLaunch(BARE_WINDOW_PROGRAM, folder, folder / "logs");
+        TimeLaunch(QUILTARA_PROGRAM, folder, folder / "logs");
+
+        std::printf("\nStart-up under Xvfb, process start to the first mapped window, 895 x 600\n");
+        std::printf("%4s %12s %12s %8s %12s %12s %10s %10s\n", "run", "bare ms", "game ms", "ratio",
+                    "bare cpu ms", "game cpu ms", "bare MB", "game MB");
+        std::vector<double> bare, game, ratios, bareCpu, gameCpu, bareMb, gameMb;
+        for (int run = 1; run <= runs; ++run) {
+            const Launch b = TimeLaunch(BARE_WINDOW_PROGRAM, folder, folder / "logs");
+            const Launch g = TimeLaunch(QUILTARA_PROGRAM, folder, folder / "logs");
+            bare.push_back(b.milliseconds);
+            game.push_back(g.milliseconds);
+            ratios.push_back(g.milliseconds / b.milliseconds);
+            bareCpu.push_back(b.processorMilliseconds);
+            gameCpu.push_back(g.processorMilliseconds);
+            bareMb.push_back(b.peakMegabytes);
+            gameMb.push_back(g.peakMegabytes);
+            std::printf("%4d %12.1f %12.1f %8.2f %12.1f %12.1f %10.1f %10.1f\n", run, b.milliseconds,
+                        g.milliseconds, ratios.back(), b.processorMilliseconds, g.processorMilliseconds,
+                        b.peakMegabytes, g.peakMegabytes);
+        }
+        std::printf("%4s %12.1f %12.1f %8.2f %12.1f %12.1f %10.1f %10.1f\n", "med", Median(bare), Median(game),
+                    Median(ratios), Median(bareCpu), Median(gameCpu), Median(bareMb), Median(gameMb));
+        std::printf("\nStart-up, game against the bare window (median of %d interleaved runs):\n", runs);
+        std::printf("  time to the mapped window %6.2f x   (target <= 1.8)\n", Median(ratios));
+        std::printf("  processor time            %6.2f x\n", Median(gameCpu) / Median(bareCpu));
+        std::printf("  peak memory            %6.1f MB   (target <= 35; bare window %.1f MB)\n", Median(gameMb),
+                    Median(bareMb));
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "start-up bench: %s\n", failure.what());
+        fs::remove_all(folder);
+        return 1;
+    }
+    fs::remove_all(folder);
+    return 0;
+}
