@@ -1,11 +1,10 @@
 #include "app/main_window.h"
 
-#include "toolkit/jpeg_file.h"
 #include "ui/picture_control.h"
 #include "ui/text_label.h"
 #include "play/piece_window.h"
 #include "puzzle/board_picture.h"
-#include "puzzle/cutter.h"
+#include "puzzle/puzzle_build.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -35,11 +34,6 @@ QImage WaitingPicture(const QImage& background, const QWidget& window, int rows)
     return picture;
 }
 
-QImage DecodeTopLeft(const std::string& path, QSize area)
-{
-    return toolkit::DecodeJpegTopLeft(path, area.width(), area.height());
-}
-
 }  // namespace
 
 void TForm1::Button2Click()
@@ -52,23 +46,13 @@ void TForm1::Button2Click()
     Image1->SetPicture(WaitingPicture(BoardBackground, *this, RowCount));
     Image1->repaint();
 
-    ImageList1.Clear();
-    ImageList2.Clear();
-    ImageList_bg.Clear();
-    puzzle::AssignEdgeCodes(Board, ColCount, RowCount, Random);
     const puzzle::GridSize grid {ColCount, RowCount};
-
-    Image1->SetPicture(
-        puzzle::DrawBoardPicture(DecodeTopLeft(BackgroundPath, puzzle::BoardPictureSize(grid)), Board, grid,
-                                 MaskList, width()));
-
-    // Only the part of the picture that the pieces show is decoded: a large
-    // photo costs little more than a small one.
-    const QImage picture = DecodeTopLeft(ImagePath, puzzle::CutArea(grid));
-    Cutter.CutPieces(picture, BoardBackground, Board, grid, {ImageList1, ImageList2, ImageList_bg});
+    puzzle::BuildOutput built {Board, {ImageList1, ImageList2, ImageList_bg}, {}, {}};
+    puzzle::BuildPuzzle({ImagePath, BackgroundPath, BoardBackground, grid, width()}, Cutter, Random, built,
+                        [this](const QImage& board) { Image1->SetPicture(board); });
     DealPieces();
 
     Image3->setGeometry(QRect(Image1->pos(), puzzle::HintPictureSize(grid)));
-    Image3->SetPicture(puzzle::DrawHintPicture(ImageList1, grid));
+    Image3->SetPicture(built.hintPicture);
     PieceWindow->show();
 }

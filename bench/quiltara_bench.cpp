@@ -2,15 +2,16 @@
 // the piece window and starting the program, each as a ratio against one
 // full libjpeg decode of the same picture, timed in the same run.
 #include "app/main_window.h"
+#include "app/window_layout.h"
 #include "toolkit/image_list.h"
 #include "toolkit/jpeg_file.h"
 #include "bench/bench_pictures.h"
 #include "chooser/preview_decoder.h"
-#include "puzzle/board_picture.h"
-#include "puzzle/cutter.h"
+#include "puzzle/geometry.h"
 #include "puzzle/outline_templates.h"
 #include "puzzle/piece_shape.h"
 #include "puzzle/piece_stack.h"
+#include "puzzle/puzzle_build.h"
 #include "puzzle/random.h"
 
 #include <QApplication>
@@ -38,16 +39,15 @@ struct Picture {
 };
 
 const puzzle::GridSize kGrid {10, 10};
-const int kWindowWidth = 68 * 10 + 215;
 
 // Everything one build makes, as Button2Click makes it, less the window.
 struct Build {
     puzzle::Board board;
     puzzle::RandomGenerator random;
     puzzle::TrayStack tray;
-    toolkit::ImageList pieces {113, 99};
-    toolkit::ImageList moulds {113, 99};
-    toolkit::ImageList backgrounds {113, 99};
+    toolkit::ImageList pieces {puzzle::PieceBoxWidth, puzzle::PieceBoxHeight};
+    toolkit::ImageList moulds {puzzle::PieceBoxWidth, puzzle::PieceBoxHeight};
+    toolkit::ImageList backgrounds {puzzle::PieceBoxWidth, puzzle::PieceBoxHeight};
     QImage boardPicture;
     QImage hintPicture;
     QRegion trayShape;
@@ -57,22 +57,16 @@ struct Build {
 void BuildPuzzle(const std::string& picturePath, const std::string& backgroundPath, const QImage& boardBackground,
                  const toolkit::ImageList& masks, Build& build)
 {
-    build.pieces.Clear();
-    build.backgrounds.Clear();
-    puzzle::AssignEdgeCodes(build.board, kGrid.columns, kGrid.rows, build.random);
-    const QSize boardSize = puzzle::BoardPictureSize(kGrid);
-    build.boardPicture = puzzle::DrawBoardPicture(
-        toolkit::DecodeJpegTopLeft(backgroundPath, boardSize.width(), boardSize.height()), build.board, kGrid,
-        masks, kWindowWidth);
-    const QSize cutArea = puzzle::CutArea(kGrid);
-    const QImage picture = toolkit::DecodeJpegTopLeft(picturePath, cutArea.width(), cutArea.height());
     if (!build.cutter)
         build.cutter = std::make_unique<puzzle::PieceCutter>(masks);
-    build.cutter->CutPieces(picture, boardBackground, build.board, kGrid,
-                            {build.pieces, build.moulds, build.backgrounds});
+    puzzle::BuildOutput output {build.board, {build.pieces, build.moulds, build.backgrounds}, {}, {}};
+    const int windowWidth = LayOutMainWindow(kGrid).window.width();
+    puzzle::BuildPuzzle({picturePath, backgroundPath, boardBackground, kGrid, windowWidth}, *build.cutter,
+                        build.random, output);
+    build.boardPicture = output.boardPicture;
+    build.hintPicture = output.hintPicture;
     puzzle::DealPieces(build.tray, kGrid.columns * kGrid.rows, build.random);
     build.trayShape = puzzle::RegionFromBitmap(puzzle::PieceShapePicture(build.pieces, build.tray.Shown()));
-    build.hintPicture = puzzle::DrawHintPicture(build.pieces, kGrid);
 }
 
 // Peak memory of `work` run alone in a child process, beyond what the

@@ -43,6 +43,8 @@ public:
     void CutPieces(const QImage& picture, const QImage& background, const Board& board, GridSize grid,
                    PieceLists lists);
 
+    const toolkit::ImageList& MaskList() const { return maskList_; }
+
 private:
     /// A run of box pixels that the mould turns white (outside) or black (outline).
     struct Stroke {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "puzzle/board.h"
+#include "puzzle/cutter.h"
+#include "puzzle/random.h"
+
+#include <QImage>
+#include <functional>
+#include <string>
+
+namespace puzzle {
+
+/// What a build reads.
+struct BuildInput {
+    std::string picturePath;     ///< the picture that is cut
+    std::string backgroundPath;  ///< decoded afresh for the board picture
+    const QImage& boardBackground;  ///< the same background, decoded earlier: the cut-outs come from it
+    GridSize grid;
+    int windowWidth = 0;  ///< places the side panel frame on the board picture
+};
+
+/// What a build writes. A step that fails leaves what the steps before it
+/// wrote: fresh edge codes and empty cells, empty lists, the board picture.
+struct BuildOutput {
+    Board& board;
+    PieceLists lists;
+    QImage boardPicture;
+    QImage hintPicture;
+};
+
+/// Builds a fresh puzzle: empties the three lists, gives the board fresh edge
+/// codes, draws the board picture, decodes the top-left area of the picture
+/// that the cut reads, cuts it into the lists and draws the hint picture.
+/// `boardDrawn`, when given, receives the board picture as soon as it exists,
+/// before the picture is decoded, so that a picture that fails to decode
+/// leaves the new board on show. Throws toolkit::Failure when a picture
+/// cannot be read.
+void BuildPuzzle(const BuildInput& input, PieceCutter& cutter, RandomGenerator& random, BuildOutput& output,
+                 const std::function<void(const QImage&)>& boardDrawn = {});
+
+}  // namespace puzzle
