@@ -6,7 +6,7 @@
 #include "toolkit/image_list.h"
 #include "toolkit/jpeg_file.h"
 #include "bench/bench_pictures.h"
-#include "chooser/preview_decoder.h"
+#include "chooser/preview_fit.h"
 #include "puzzle/geometry.h"
 #include "puzzle/outline_templates.h"
 #include "puzzle/piece_shape.h"

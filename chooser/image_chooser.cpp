@@ -8,7 +8,6 @@
 #include "ui/window_mover.h"
 #include "chooser/picture_folder.h"
 #include "chooser/picture_names.h"
-#include "chooser/preview_decoder.h"
 #include "chooser/preview_fit.h"
 #include "chooser/shell_views.h"
 #include "puzzle/board.h"
@@ -177,7 +176,7 @@ void TForm2::ShellListView1Click()
         return;
     // Decoded before anything changes, so a broken file leaves the previous
     // choice standing.
-    const chooser::PreviewPicture picture = chooser::DecodePreview(QFile::encodeName(path).toStdString());
+    const toolkit::JpegPreview picture = chooser::DecodePreview(QFile::encodeName(path).toStdString());
 
     const chooser::PreviewFit fit = chooser::FitPreview(picture.width, picture.height);
     Image1->setGeometry(chooser::CentredInPreviewPart(fit.width), 50, fit.width, fit.height);

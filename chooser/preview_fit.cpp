@@ -28,6 +28,17 @@ PreviewFit FitPreview(int width, int height)
     }
 }
 
+QSize PreviewSize(int width, int height)
+{
+    const PreviewFit fit = FitPreview(width, height);
+    return {fit.width, fit.height};
+}
+
+toolkit::JpegPreview DecodePreview(const std::string& path)
+{
+    return toolkit::DecodeJpegPreview(path, PreviewSize);
+}
+
 int CentredInPreviewPart(int width)
 {
     return static_cast<int>(RoundHalfToEven(250 - std::int64_t {width}, 2)) + 443;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "toolkit/jpeg_preview.h"
+
+#include <QSize>
 #include <cstdint>
+#include <string>
 
 namespace chooser {
 
@@ -23,6 +27,13 @@ struct PreviewFit {
 /// preview box; a picture that fits is never enlarged, and one that does not
 /// fit even at 1 percent is shown at 1 percent. Sizes are rounded half to even.
 PreviewFit FitPreview(int width, int height);
+
+/// FitPreview's size, as the preview decode takes it.
+QSize PreviewSize(int width, int height);
+
+/// The chooser's preview of the JPEG file at `path` (bytes), decoded row by
+/// row at PreviewSize. Throws toolkit::Failure as toolkit::DecodeJpeg does.
+toolkit::JpegPreview DecodePreview(const std::string& path);
 
 /// The left edge that centres something this wide in the preview part of the
 /// chooser (250 pixels from x 443), the half rounded to even.

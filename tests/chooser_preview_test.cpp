@@ -1,8 +1,7 @@
 #include "toolkit/failure.h"
 #include "toolkit/jpeg_file.h"
-#include "chooser/nearest_stretch.h"
+#include "toolkit/nearest_stretch.h"
 #include "chooser/picture_names.h"
-#include "chooser/preview_decoder.h"
 #include "chooser/preview_fit.h"
 #include "tests/support/temp_folder.h"
 #include "tools/jpeg_writer.h"
@@ -86,24 +85,24 @@ TEST(ChooserPreview, OnlyLowerCaseJpgAndJpegEndingsArePictures)
 
 TEST(ChooserPreview, StretchSamplesWithoutBlending)
 {
-    EXPECT_EQ(chooser::SampledIndex(0, 3, 10), 0);
-    EXPECT_EQ(chooser::SampledIndex(1, 3, 10), 3);
-    EXPECT_EQ(chooser::SampledIndex(2, 3, 10), 6);
-    EXPECT_EQ(chooser::SampledIndex(299, 300, 30000), 29900);
-    EXPECT_EQ(chooser::SampledIndex(654, 655, 65500), 65400);
+    EXPECT_EQ(toolkit::SampledIndex(0, 3, 10), 0);
+    EXPECT_EQ(toolkit::SampledIndex(1, 3, 10), 3);
+    EXPECT_EQ(toolkit::SampledIndex(2, 3, 10), 6);
+    EXPECT_EQ(toolkit::SampledIndex(299, 300, 30000), 29900);
+    EXPECT_EQ(toolkit::SampledIndex(654, 655, 65500), 65400);
 
     // Columns of distinct colours: every target pixel is one source pixel.
     QImage stripes(7, 2, QImage::Format_RGB32);
     for (int x = 0; x < 7; ++x)
         for (int y = 0; y < 2; ++y)
             stripes.setPixel(x, y, qRgb(x * 30, y * 100, 7));
-    const QImage stretched = chooser::StretchNearest(stripes, {3, 1});
+    const QImage stretched = toolkit::StretchNearest(stripes, {3, 1});
     ASSERT_EQ(stretched.size(), QSize(3, 1));
     EXPECT_EQ(stretched.pixel(0, 0), qRgb(0, 0, 7));
     EXPECT_EQ(stretched.pixel(1, 0), qRgb(60, 0, 7));
     EXPECT_EQ(stretched.pixel(2, 0), qRgb(120, 0, 7));
-    EXPECT_EQ(chooser::StretchNearest(stripes, {7, 2}), stripes);
-    EXPECT_TRUE(chooser::StretchNearest(stripes, {7, 0}).isNull());
+    EXPECT_EQ(toolkit::StretchNearest(stripes, {7, 2}), stripes);
+    EXPECT_TRUE(toolkit::StretchNearest(stripes, {7, 0}).isNull());
 }
 
 TEST(ChooserPreview, RowByRowDecodeGivesTheStretchOfTheFullDecode)
@@ -126,13 +125,13 @@ TEST(ChooserPreview, RowByRowDecodeGivesTheStretchOfTheFullDecode)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(tools::WriteJpeg(folder.File(c.name), GradientPicture(c.width, c.height), c.options));
-        const chooser::PreviewPicture decoded = chooser::DecodePreview(folder.File(c.name));
+        const toolkit::JpegPreview decoded = chooser::DecodePreview(folder.File(c.name));
         EXPECT_EQ(decoded.width, c.width);
         EXPECT_EQ(decoded.height, c.height);
         const chooser::PreviewFit fit = chooser::FitPreview(c.width, c.height);
         ASSERT_EQ(decoded.preview.size(), QSize(fit.width, fit.height));
         EXPECT_EQ(decoded.preview.format(), QImage::Format_RGB32);
-        const QImage expected = chooser::StretchNearest(toolkit::DecodeJpeg(folder.File(c.name)), decoded.preview.size());
+        const QImage expected = toolkit::StretchNearest(toolkit::DecodeJpeg(folder.File(c.name)), decoded.preview.size());
         EXPECT_EQ(decoded.preview, expected);
     }
 }
@@ -143,9 +142,9 @@ TEST(ChooserPreview, TruncatedPictureDecodesAsTheFullDecodeDoes)
     folder.WritePicture("whole.jpg", 900, 700);
     const std::string whole = folder.Read("whole.jpg");
     folder.Write("part.jpg", whole.substr(0, whole.size() / 3));
-    const chooser::PreviewPicture decoded = chooser::DecodePreview(folder.File("part.jpg"));
+    const toolkit::JpegPreview decoded = chooser::DecodePreview(folder.File("part.jpg"));
     EXPECT_EQ(decoded.preview,
-              chooser::StretchNearest(toolkit::DecodeJpeg(folder.File("part.jpg")), decoded.preview.size()));
+              toolkit::StretchNearest(toolkit::DecodeJpeg(folder.File("part.jpg")), decoded.preview.size()));
 }
 
 TEST(ChooserPreview, FailuresCarryTheMessagesOfTheFullDecode)
@@ -177,7 +176,7 @@ TEST(ChooserPreview, ForgedHugeSizeNeverAllocatesForTheWholePicture)
     folder.Write("huge-p.jpg", WithDeclaredSize(folder.Read("small-p.jpg"), 65500, 65500));
 
     // Baseline data streams through one row at a time: the preview comes out.
-    const chooser::PreviewPicture baseline = chooser::DecodePreview(folder.File("huge.jpg"));
+    const toolkit::JpegPreview baseline = chooser::DecodePreview(folder.File("huge.jpg"));
     EXPECT_EQ(baseline.width, 65500);
     EXPECT_EQ(baseline.preview.size(), QSize(655, 655));
     // A progressive picture needs all its coefficients at once: refused, as

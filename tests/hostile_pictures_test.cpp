@@ -5,8 +5,8 @@
 #include "toolkit/failure.h"
 #include "toolkit/jpeg_file.h"
 #include "toolkit/jpeg_guard.h"
-#include "chooser/nearest_stretch.h"
-#include "chooser/preview_decoder.h"
+#include "toolkit/nearest_stretch.h"
+#include "chooser/preview_fit.h"
 #include "tests/support/hostile_inputs.h"
 #include "tests/support/resource_probe.h"
 #include "tests/support/temp_folder.h"
@@ -252,7 +252,7 @@ TEST(JpegCorpus, ReadersAgreeAndStayWithinBoundsOnEveryFile)
             EXPECT_EQ(toolkit::DecodeJpegTopLeft(path, 752, 621),
                       full.copy(0, 0, std::min(752, full.width()), std::min(621, full.height())));
             const QImage preview = chooser::DecodePreview(path).preview;
-            EXPECT_EQ(preview, chooser::StretchNearest(full, preview.size())) << got.preview;
+            EXPECT_EQ(preview, toolkit::StretchNearest(full, preview.size())) << got.preview;
         }
     }
     EXPECT_GT(files, 0);

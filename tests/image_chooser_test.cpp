@@ -1,9 +1,9 @@
 #include "toolkit/jpeg_file.h"
+#include "toolkit/nearest_stretch.h"
 #include "ui/picture_button.h"
 #include "ui/picture_control.h"
 #include "ui/text_label.h"
 #include "chooser/image_chooser.h"
-#include "chooser/nearest_stretch.h"
 #include "chooser/picture_folder.h"
 #include "chooser/preview_fit.h"
 #include "chooser/shell_views.h"
@@ -162,7 +162,7 @@ TEST_F(ImageChooserTest, PreviewPlacesStretchesAndLabelsEveryPictureAsDesigned)
         ASSERT_TRUE(ClickListed(form, name));
         EXPECT_EQ(form.Image1->geometry(), c.preview);
         const QImage expected =
-            chooser::StretchNearest(toolkit::DecodeJpeg(folder.File("puzzle/" + name.toStdString())), c.preview.size());
+            toolkit::StretchNearest(toolkit::DecodeJpeg(folder.File("puzzle/" + name.toStdString())), c.preview.size());
         EXPECT_EQ(form.Image1->Picture(), expected) << "the whole picture, nearest-neighbour";
 
         EXPECT_EQ(form.Label1->text(), c.label);

@@ -1,6 +1,7 @@
 #include "toolkit/jpeg_file.h"
 
 #include "toolkit/failure.h"
+#include "toolkit/jpeg_colour.h"
 #include "toolkit/jpeg_guard.h"
 
 #include <algorithm>
@@ -12,20 +13,18 @@
 namespace toolkit {
 namespace {
 
-/// Plain data in and out of DecodeFile.
-struct DecodeJob {
-    bool wantPixels = false;
-    int areaWidth = INT_MAX;
-    int areaHeight = INT_MAX;
+struct FreeBytes {
+    void operator()(unsigned char* bytes) const { std::free(bytes); }
+};
+using Bytes = std::unique_ptr<unsigned char, FreeBytes>;
 
-    int errorCode = 0;  ///< libjpeg's message code; meaningful when !ok
-    bool ok = false;
-    JpegHeader header;
-    unsigned char* pixels = nullptr;  ///< malloc'd RGB or grey rows; null for a header read
-    int width = 0;
-    int height = 0;
-    int stride = 0;
-    bool grey = false;
+/// Where the rows of the area go; plain pointers, so that the function that
+/// fills them holds nothing with a destructor.
+struct RowTarget {
+    unsigned char* pixels = nullptr;  ///< `rows` rows of `stride` bytes
+    std::size_t stride = 0;
+    int rows = 0;
+    unsigned char* inkRow = nullptr;  ///< one CMYK row, for pictures of inks only
 };
 
 int RowStride(int width, int components)
@@ -33,111 +32,82 @@ int RowStride(int width, int components)
     return (width * components + 3) & ~3;  // QImage wants 32-bit aligned rows
 }
 
-// Adobe's CMYK JPEGs store inverted inks; others store them as they are.
-// Writes blue, green, red, 0xFF: QImage's 32-bit RGB in memory.
-void CmykToBgrx(const unsigned char* cmyk, unsigned char* bgrx, int width, bool inverted)
+JpegHeader HeaderOf(jpeg_decompress_struct& cinfo)
 {
-    for (int x = 0; x < width; ++x, cmyk += 4, bgrx += 4) {
-        const int k = inverted ? cmyk[3] : 255 - cmyk[3];
-        for (int i = 0; i < 3; ++i) {
-            const int ink = inverted ? cmyk[i] : 255 - cmyk[i];
-            bgrx[2 - i] = static_cast<unsigned char>(ink * k / 255);
-        }
-        bgrx[3] = 0xFF;
-    }
+    JpegHeader header;
+    header.width = static_cast<int>(cinfo.image_width);
+    header.height = static_cast<int>(cinfo.image_height);
+    header.components = cinfo.num_components;
+    header.progressive = jpeg_has_multiple_scans(&cinfo);
+    return header;
 }
 
-static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "decoded rows are laid out as QImage's RGB32 on little-endian");
-
-void ChooseOutput(jpeg_decompress_struct* cinfo)
+// The setjmp functions: every local is trivially destructible, and libjpeg's
+// error_exit jumps back here, never across a C++ frame.
+bool StartDecode(Decompressor* d, int areaWidth)
 {
-    switch (cinfo->jpeg_color_space) {
-    case JCS_GRAYSCALE: cinfo->out_color_space = JCS_GRAYSCALE; break;
-    case JCS_CMYK:
-    case JCS_YCCK: cinfo->out_color_space = JCS_CMYK; break;
-    // Blue, green, red and 0xFF is QImage's 32-bit RGB in memory on this
-    // little-endian platform: the pictures need no conversion afterwards.
-    default: cinfo->out_color_space = JCS_EXT_BGRX; break;
+    if (setjmp(d->guard.jump))
+        return false;
+    j_decompress_ptr cinfo = &d->cinfo;
+    RefuseOversizedBuffers(cinfo);
+    ChooseOutputColours(cinfo);
+    jpeg_start_decompress(cinfo);
+    if (areaWidth < static_cast<int>(cinfo->image_width)) {
+        // A margin past the area keeps the smoothed chroma of its last
+        // columns exactly as a full decode computes it.
+        JDIMENSION left = 0;
+        JDIMENSION cropWidth = std::min(static_cast<JDIMENSION>(areaWidth) + 32, cinfo->image_width);
+        jpeg_crop_scanline(cinfo, &left, &cropWidth);
     }
+    return true;
 }
 
-// The only function that calls setjmp. Its locals are trivially destructible
-// and the ones written after setjmp are volatile or live in memory.
-void DecodeFile(std::FILE* file, DecodeJob* job)
+bool ReadRows(Decompressor* d, const RowTarget* target)
 {
-    jpeg_decompress_struct cinfo;
-    JpegGuard guard;
-    unsigned char* volatile pixels = nullptr;
-    unsigned char* volatile inkRow = nullptr;
-
-    GuardDecompressor(&cinfo, &guard);
-    if (setjmp(guard.jump)) {
-        job->errorCode = guard.manager.msg_code;
-        jpeg_destroy_decompress(&cinfo);
-        std::free(pixels);
-        std::free(inkRow);
-        return;
+    if (setjmp(d->guard.jump))
+        return false;
+    j_decompress_ptr cinfo = &d->cinfo;
+    while (static_cast<int>(cinfo->output_scanline) < target->rows) {
+        unsigned char* row = target->pixels + target->stride * cinfo->output_scanline;
+        JSAMPROW into = target->inkRow ? target->inkRow : row;
+        jpeg_read_scanlines(cinfo, &into, 1);
+        if (target->inkRow)
+            InksToRgb(target->inkRow, reinterpret_cast<QRgb*>(row), static_cast<int>(cinfo->output_width),
+                      cinfo->saw_Adobe_marker);
     }
-    jpeg_create_decompress(&cinfo);
-    LimitDecoder(&cinfo);
-    jpeg_stdio_src(&cinfo, file);
-    jpeg_read_header(&cinfo, TRUE);
-
-    job->header.width = static_cast<int>(cinfo.image_width);
-    job->header.height = static_cast<int>(cinfo.image_height);
-    job->header.components = cinfo.num_components;
-    job->header.progressive = jpeg_has_multiple_scans(&cinfo);
-
-    const int width = std::min(job->areaWidth, job->header.width);
-    const int height = std::min(job->areaHeight, job->header.height);
-    if (job->wantPixels && width > 0 && height > 0) {
-        if (static_cast<std::int64_t>(width) * height > kMaxDecodedPixels)
-            FailDecode(&cinfo, JERR_IMAGE_TOO_BIG);
-        RefuseOversizedBuffers(&cinfo);
-        ChooseOutput(&cinfo);
-        jpeg_start_decompress(&cinfo);
-        if (width < job->header.width) {
-            // A margin past the area keeps the smoothed chroma of its last
-            // columns exactly as a full decode computes it.
-            JDIMENSION left = 0;
-            JDIMENSION cropWidth = static_cast<JDIMENSION>(std::min(width + 32, job->header.width));
-            jpeg_crop_scanline(&cinfo, &left, &cropWidth);
-        }
-        const bool ink = cinfo.out_color_space == JCS_CMYK;
-        const int components = ink ? 4 : cinfo.output_components;
-        const int stride = RowStride(static_cast<int>(cinfo.output_width), components);
-        pixels = static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(stride) * height));
-        if (ink)
-            inkRow = static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(cinfo.output_width) * 4));
-        if (!pixels || (ink && !inkRow))
-            FailDecode(&cinfo, JERR_OUT_OF_MEMORY);
-        while (static_cast<int>(cinfo.output_scanline) < height) {
-            unsigned char* row = pixels + static_cast<std::size_t>(stride) * cinfo.output_scanline;
-            JSAMPROW target = ink ? inkRow : row;
-            jpeg_read_scanlines(&cinfo, &target, 1);
-            if (ink)
-                CmykToBgrx(inkRow, row, static_cast<int>(cinfo.output_width), cinfo.saw_Adobe_marker);
-        }
-        // Rows past the area are never needed: stop reading the file here.
-        jpeg_abort_decompress(&cinfo);
-        job->width = width;
-        job->height = height;
-        job->stride = stride;
-        job->grey = components == 1;
-    }
-    jpeg_destroy_decompress(&cinfo);
-    std::free(inkRow);
-    job->pixels = pixels;
-    job->ok = true;
+    // Rows past the area are never needed: stop reading the file here.
+    jpeg_abort_decompress(cinfo);
+    return true;
 }
 
-DecodeJob Decode(const std::string& path, DecodeJob job)
+Bytes Allocate(std::size_t size)
 {
-    FileHandle file = OpenJpegFile(path);
-    DecodeFile(file.get(), &job);
-    if (!job.ok)
-        throw Failure(JpegErrorText(job.errorCode));
-    return job;
+    Bytes bytes(static_cast<unsigned char*>(std::malloc(size)));
+    if (!bytes)
+        throw Failure(JpegErrorText(JERR_OUT_OF_MEMORY));
+    return bytes;
+}
+
+// The top-left width x height pixels of a picture whose header `d` has read.
+QImage DecodeArea(Decompressor& d, int width, int height)
+{
+    if (static_cast<std::int64_t>(width) * height > kMaxDecodedPixels)
+        throw Failure(JpegErrorText(JERR_IMAGE_TOO_BIG));
+    if (!StartDecode(&d, width))
+        ThrowDecodeFailure(d);
+
+    const bool ink = d.cinfo.out_color_space == JCS_CMYK;
+    const int components = d.cinfo.output_components;
+    const int stride = RowStride(static_cast<int>(d.cinfo.output_width), components);
+    Bytes pixels = Allocate(static_cast<std::size_t>(stride) * height);
+    Bytes inkRow = ink ? Allocate(static_cast<std::size_t>(d.cinfo.output_width) * 4) : nullptr;
+    const RowTarget target {pixels.get(), static_cast<std::size_t>(stride), height, inkRow.get()};
+    if (!ReadRows(&d, &target))
+        ThrowDecodeFailure(d);
+
+    unsigned char* bytes = pixels.release();
+    return QImage(bytes, width, height, stride, components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32,
+                  [](void* rows) { std::free(rows); }, bytes);
 }
 
 }  // namespace
@@ -149,23 +119,24 @@ std::string JpegErrorText(int messageCode)
 
 JpegHeader ReadJpegHeader(const std::string& path)
 {
-    return Decode(path, DecodeJob {}).header;
+    const FileHandle file = OpenJpegFile(path);
+    Decompressor d;
+    if (!ReadHeader(&d, file.get()))
+        ThrowDecodeFailure(d);
+    return HeaderOf(d.cinfo);
 }
 
 QImage DecodeJpegTopLeft(const std::string& path, int width, int height)
 {
-    DecodeJob job;
-    job.wantPixels = true;
-    job.areaWidth = std::max(width, 0);
-    job.areaHeight = std::max(height, 0);
-    job = Decode(path, job);
-    if (job.width == 0 || job.height == 0) {
-        std::free(job.pixels);
+    const FileHandle file = OpenJpegFile(path);
+    Decompressor d;
+    if (!ReadHeader(&d, file.get()))
+        ThrowDecodeFailure(d);
+    width = std::min(std::max(width, 0), static_cast<int>(d.cinfo.image_width));
+    height = std::min(std::max(height, 0), static_cast<int>(d.cinfo.image_height));
+    if (width == 0 || height == 0)
         return QImage();
-    }
-    return QImage(job.pixels, job.width, job.height, job.stride,
-                  job.grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32,
-                  [](void* pixels) { std::free(pixels); }, job.pixels);
+    return DecodeArea(d, width, height);
 }
 
 QImage DecodeJpeg(const std::string& path)

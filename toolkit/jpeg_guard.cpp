@@ -5,9 +5,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <jerror.h>
 
@@ -87,26 +84,29 @@ void FailDecode(jpeg_decompress_struct* cinfo, int code)
     std::longjmp(GuardOf(reinterpret_cast<j_common_ptr>(cinfo))->jump, 1);
 }
 
+// The only setjmp here; every local is trivially destructible.
+bool ReadHeader(Decompressor* d, std::FILE* file)
+{
+    if (setjmp(d->guard.jump))
+        return false;
+    jpeg_create_decompress(&d->cinfo);
+    LimitDecoder(&d->cinfo);
+    jpeg_stdio_src(&d->cinfo, file);
+    jpeg_read_header(&d->cinfo, TRUE);
+    return true;
+}
+
+void ThrowDecodeFailure(const Decompressor& d)
+{
+    throw Failure(JpegErrorText(d.guard.manager.msg_code));
+}
+
 FileHandle OpenJpegFile(const std::string& path)
 {
-    // A path with a NUL byte would open a different, shorter path.
-    if (path.find('\0') != std::string::npos)
-        ThrowCannotOpen(path.substr(0, path.find('\0')), EINVAL);
-    // Without O_NONBLOCK, opening a pipe waits for a writer, for ever.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        ThrowCannotOpen(path, errno);
-    struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        close(fd);
-        ThrowCannotOpen(path, EISDIR);
-    }
-    FileHandle file(fdopen(fd, "rb"));
-    if (!file) {
-        const int error = errno;
-        close(fd);
-        ThrowCannotOpen(path, error);
-    }
+    int error = 0;
+    FileHandle file = OpenForReading(path, FileKind::AnyButFolder, error);
+    if (!file)
+        ThrowCannotOpen(path.substr(0, path.find('\0')), error);
     return file;
 }
 

@@ -5,10 +5,11 @@
 // bounded work, and files that never block the thread when opened.
 // Only the decoders include this; it brings in libjpeg's own header.
 
+#include "toolkit/open_file.h"
+
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include <jpeglib.h>
@@ -53,10 +54,25 @@ void RefuseOversizedBuffers(jpeg_decompress_struct* cinfo);
 /// Ends the decode as if libjpeg had raised `code`.
 [[noreturn]] void FailDecode(jpeg_decompress_struct* cinfo, int code);
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
+/// One decompressor with its guard. It lives in a frame that calls no
+/// setjmp; the functions that call setjmp get a pointer to it, so that a
+/// longjmp never skips this destructor.
+struct Decompressor {
+    Decompressor() { GuardDecompressor(&cinfo, &guard); }
+    ~Decompressor() { jpeg_destroy_decompress(&cinfo); }  // safe at any stage: mem starts null
+    Decompressor(const Decompressor&) = delete;
+    Decompressor& operator=(const Decompressor&) = delete;
+
+    jpeg_decompress_struct cinfo {};
+    JpegGuard guard {};
 };
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+/// Creates the decompressor, bounds it and reads the header from `file`.
+/// False when libjpeg failed: its code is in guard.manager.msg_code.
+bool ReadHeader(Decompressor* d, std::FILE* file);
+
+/// Throws Failure "JPEG error #%d" with the code of d's failure.
+[[noreturn]] void ThrowDecodeFailure(const Decompressor& d);
 
 /// Opens a picture for reading. Throws Failure "Cannot open file "%s". %s"
 /// (expanded path, system text) when it cannot be opened or is a folder.

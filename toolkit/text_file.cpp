@@ -1,13 +1,12 @@
 #include "toolkit/text_file.h"
 
 #include "toolkit/failure.h"
+#include "toolkit/open_file.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,37 +75,16 @@ std::string ResolveLink(const std::string& path)
     return error ? path : target.string();
 }
 
-// Only a plain file is a settings file: a pipe would block the open until a
-// writer comes, and a device such as /dev/zero would feed an endless line.
-std::FILE* OpenPlainFile(const std::string& path)
-{
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        ThrowFileError(errno);
-    struct stat info {};
-    int error = 0;
-    if (fstat(fd, &info) != 0)
-        error = errno;
-    else if (S_ISDIR(info.st_mode))
-        error = EISDIR;
-    else if (!S_ISREG(info.st_mode))
-        error = EACCES;
-    std::FILE* file = error == 0 ? fdopen(fd, "rb") : nullptr;
-    if (!file) {
-        if (error == 0)
-            error = errno;
-        close(fd);
-        ThrowFileError(error);
-    }
-    return file;
-}
-
 }  // namespace
 
 std::string ReadFirstLine(const std::string& path)
 {
-    RejectEmbeddedNul(path);
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenPlainFile(path), std::fclose);
+    // Only a plain file is a settings file: a pipe could keep the read waiting,
+    // and a device such as /dev/zero would feed an endless line.
+    int error = 0;
+    const FileHandle file = OpenForReading(path, FileKind::PlainOnly, error);
+    if (!file)
+        ThrowFileError(error);
     std::string line;
     char buffer[8192];
     std::size_t n;

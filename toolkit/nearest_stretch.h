@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QSize>
 
-namespace chooser {
+namespace toolkit {
 
 /// The source column (or row) that a nearest-neighbour stretch of
 /// `sourceSize` pixels onto `targetSize` pixels copies to target position
@@ -15,4 +15,4 @@ int SampledIndex(int target, int targetSize, int sourceSize);
 /// Format_RGB32. An empty target gives a null picture.
 QImage StretchNearest(const QImage& source, QSize target);
 
-}  // namespace chooser
+}  // namespace toolkit

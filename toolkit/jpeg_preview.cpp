@@ -1,26 +1,14 @@
-#include "chooser/preview_decoder.h"
+#include "toolkit/jpeg_preview.h"
 
-#include "toolkit/failure.h"
-#include "toolkit/jpeg_file.h"
+#include "toolkit/jpeg_colour.h"
 #include "toolkit/jpeg_guard.h"
-#include "chooser/nearest_stretch.h"
-#include "chooser/preview_fit.h"
+#include "toolkit/nearest_stretch.h"
 
 #include <csetjmp>
 #include <vector>
 
-namespace chooser {
+namespace toolkit {
 namespace {
-
-struct Decompressor {
-    Decompressor() { toolkit::GuardDecompressor(&cinfo, &guard); }
-    ~Decompressor() { jpeg_destroy_decompress(&cinfo); }  // safe at any stage: mem starts null
-    Decompressor(const Decompressor&) = delete;
-    Decompressor& operator=(const Decompressor&) = delete;
-
-    jpeg_decompress_struct cinfo {};
-    toolkit::JpegGuard guard {};
-};
 
 /// Where the sampled pixels come from and go to; plain pointers, so that the
 /// decoding function below holds nothing with a destructor.
@@ -34,39 +22,12 @@ struct Sampling {
     qsizetype targetStride = 0;
 };
 
-// The setjmp functions: every local is trivially destructible, and libjpeg's
-// error_exit jumps back here, never across a C++ frame.
-bool ReadHeader(Decompressor* d, std::FILE* file)
-{
-    if (setjmp(d->guard.jump))
-        return false;
-    jpeg_create_decompress(&d->cinfo);
-    // Bounds libjpeg's buffers, which a progressive picture fills with all its
-    // coefficients, and the work of its scans.
-    toolkit::LimitDecoder(&d->cinfo);
-    jpeg_stdio_src(&d->cinfo, file);
-    jpeg_read_header(&d->cinfo, TRUE);
-    toolkit::RefuseOversizedBuffers(&d->cinfo);
-    return true;
-}
-
 void SkipTo(j_decompress_ptr cinfo, JDIMENSION row)
 {
     while (cinfo->output_scanline < row) {
         if (jpeg_skip_scanlines(cinfo, row - cinfo->output_scanline) == 0)
             return;
     }
-}
-
-// As the full decode turns inks into colour: Adobe's CMYK JPEGs store
-// inverted inks, others store them as they are.
-QRgb InkToRgb(const unsigned char* cmyk, bool inverted)
-{
-    const int k = inverted ? cmyk[3] : 255 - cmyk[3];
-    int rgb[3];
-    for (int i = 0; i < 3; ++i)
-        rgb[i] = (inverted ? cmyk[i] : 255 - cmyk[i]) * k / 255;
-    return qRgb(rgb[0], rgb[1], rgb[2]);
 }
 
 void CopySampledPixels(const jpeg_decompress_struct& cinfo, const Sampling& s, int targetRow)
@@ -78,16 +39,21 @@ void CopySampledPixels(const jpeg_decompress_struct& cinfo, const Sampling& s, i
         switch (cinfo.out_color_space) {
         case JCS_GRAYSCALE: to[x] = qRgb(pixel[0], pixel[0], pixel[0]); break;
         case JCS_CMYK: to[x] = InkToRgb(pixel, cinfo.saw_Adobe_marker); break;
-        default: to[x] = qRgb(pixel[0], pixel[1], pixel[2]); break;
+        default: to[x] = qRgb(pixel[2], pixel[1], pixel[0]); break;  // blue, green, red, 0xFF
         }
     }
 }
 
+// The setjmp function: every local is trivially destructible, and libjpeg's
+// error_exit jumps back here, never across a C++ frame.
 bool DecodeSampledRows(Decompressor* d, const Sampling* s)
 {
     if (setjmp(d->guard.jump))
         return false;
     j_decompress_ptr cinfo = &d->cinfo;
+    // A progressive picture is held whole in libjpeg's buffers, however few
+    // of its rows are sampled.
+    RefuseOversizedBuffers(cinfo);
     jpeg_start_decompress(cinfo);
     for (int y = 0; y < s->targetHeight; ++y) {
         const auto wanted = static_cast<JDIMENSION>(s->rows[y]);
@@ -106,18 +72,6 @@ bool DecodeSampledRows(Decompressor* d, const Sampling* s)
     return true;
 }
 
-// The same colour handling as the full decode, so that the pixels agree.
-// Returns the bytes of one decoded pixel.
-int ChooseOutput(jpeg_decompress_struct* cinfo)
-{
-    switch (cinfo->jpeg_color_space) {
-    case JCS_GRAYSCALE: cinfo->out_color_space = JCS_GRAYSCALE; return 1;
-    case JCS_CMYK:
-    case JCS_YCCK: cinfo->out_color_space = JCS_CMYK; return 4;
-    default: cinfo->out_color_space = JCS_RGB; return 3;
-    }
-}
-
 std::vector<int> SampledIndices(int targetSize, int sourceSize)
 {
     std::vector<int> indices(static_cast<std::size_t>(targetSize));
@@ -128,24 +82,26 @@ std::vector<int> SampledIndices(int targetSize, int sourceSize)
 
 }  // namespace
 
-PreviewPicture DecodePreview(const std::string& path)
+JpegPreview DecodeJpegPreview(const std::string& path, PreviewSizeRule sizeFor)
 {
-    toolkit::FileHandle file = toolkit::OpenJpegFile(path);
+    const FileHandle file = OpenJpegFile(path);
     Decompressor d;
     if (!ReadHeader(&d, file.get()))
-        throw toolkit::Failure(toolkit::JpegErrorText(d.guard.manager.msg_code));
+        ThrowDecodeFailure(d);
 
-    PreviewPicture result;
+    JpegPreview result;
     result.width = static_cast<int>(d.cinfo.image_width);
     result.height = static_cast<int>(d.cinfo.image_height);
-    const int components = ChooseOutput(&d.cinfo);
+    const int components = ChooseOutputColours(&d.cinfo);
 
-    const PreviewFit fit = FitPreview(result.width, result.height);
-    const std::vector<int> rows = SampledIndices(fit.height, result.height);
-    const std::vector<int> columns = SampledIndices(fit.width, result.width);
+    QSize size = sizeFor(result.width, result.height);
+    if (size.isEmpty())
+        size = QSize(0, 0);
+    const std::vector<int> rows = SampledIndices(size.height(), result.height);
+    const std::vector<int> columns = SampledIndices(size.width(), result.width);
     std::vector<unsigned char> rowBuffer(static_cast<std::size_t>(result.width) * components);
-    if (fit.width > 0 && fit.height > 0)
-        result.preview = QImage(fit.width, fit.height, QImage::Format_RGB32);
+    if (!size.isEmpty())
+        result.preview = QImage(size, QImage::Format_RGB32);
 
     Sampling sampling;
     sampling.rows = rows.data();
@@ -156,8 +112,8 @@ PreviewPicture DecodePreview(const std::string& path)
     sampling.target = result.preview.isNull() ? nullptr : result.preview.bits();
     sampling.targetStride = result.preview.bytesPerLine();
     if (!DecodeSampledRows(&d, &sampling))
-        throw toolkit::Failure(toolkit::JpegErrorText(d.guard.manager.msg_code));
+        ThrowDecodeFailure(d);
     return result;
 }
 
-}  // namespace chooser
+}  // namespace toolkit

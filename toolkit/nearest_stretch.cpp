@@ -1,9 +1,9 @@
-#include "chooser/nearest_stretch.h"
+#include "toolkit/nearest_stretch.h"
 
 #include <cstdint>
 #include <vector>
 
-namespace chooser {
+namespace toolkit {
 
 int SampledIndex(int target, int targetSize, int sourceSize)
 {
@@ -30,4 +30,4 @@ QImage StretchNearest(const QImage& source, QSize target)
     return result;
 }
 
-}  // namespace chooser
+}  // namespace toolkit
