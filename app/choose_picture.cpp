@@ -27,8 +27,6 @@ void TForm1::Button5Click()
     repaint();
     ImagePath = QFile::encodeName(chosen).toStdString();
     NewImage();
-    GameStopped = true;
-    ClockRunning = false;
+    StopGame();
     Label1->setText(QStringLiteral("00:00"));
-    ImLamp->SetPicture(lamp2->Picture());
 }

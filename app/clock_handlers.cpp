@@ -3,15 +3,13 @@
 
 #include "ui/picture_button.h"
 #include "ui/text_label.h"
-#include "puzzle/clock_text.h"
+#include "play/clock_text.h"
 
 void TForm1::ImLampClick()
 {
     if (!GameStopped) {
-        GameStopped = true;
-        ClockRunning = false;
+        StopGame();
         Label1->setText(QStringLiteral("00:00"));
-        ImLamp->SetPicture(lamp2->Picture());
         return;
     }
     Button2Click();
@@ -21,18 +19,26 @@ void TForm1::ImLampClick()
     GameStopped = false;
 }
 
+// The board, the stack and the count stay as they are.
+void TForm1::StopGame()
+{
+    GameStopped = true;
+    ClockRunning = false;
+    ImLamp->SetPicture(lamp2->Picture());
+}
+
 void TForm1::Timer2Timer()
 {
     if (!ClockRunning)
         return;
     ++ElapsedSeconds;
-    Label1->setText(QString::fromStdString(puzzle::ClockText(ElapsedSeconds, ShowTime)));
+    Label1->setText(QString::fromStdString(play::ClockText(ElapsedSeconds, ShowTime)));
 }
 
 void TForm1::Label1Click()
 {
     ShowTime = !ShowTime;
-    Label1->setText(QString::fromStdString(puzzle::ClockText(ElapsedSeconds, ShowTime)));
+    Label1->setText(QString::fromStdString(play::ClockText(ElapsedSeconds, ShowTime)));
 }
 
 void TForm1::Button1MouseDown(QMouseEvent*)

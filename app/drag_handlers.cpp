@@ -8,7 +8,8 @@
 #include "ui/picture_control.h"
 #include "ui/text_label.h"
 #include "play/piece_window.h"
-#include "puzzle/placement.h"
+#include "play/drop.h"
+#include "play/placement.h"
 
 #include <QMouseEvent>
 
@@ -20,6 +21,11 @@ QPoint At(const QMouseEvent* event)
 }
 
 }  // namespace
+
+play::DropTarget TForm1::DropTarget() const
+{
+    return {Board, ColCount, RowCount};
+}
 
 void TForm1::Panel1MouseDown(QMouseEvent* event)
 {
@@ -58,17 +64,20 @@ void TForm1::Panel1MouseUp(QMouseEvent* event)
     if (!Dragging)
         return;
     Dragging = false;
-    const QPoint onBoard = PointerOnMainWindow(event) - Image1->pos();
-    const puzzle::CellIndex cell = puzzle::CellAtBoardPoint(onBoard.x(), onBoard.y());
     const int piece = PieceWindow->CurrentPiece;
-    if (puzzle::IsOnGrid(cell, ColCount, RowCount)
-        && puzzle::PieceFits(Board, RowCount, piece, cell.col, cell.row)) {
+    const play::Drop drop = play::TrayRelease(DropTarget(), piece, PointerOnMainWindow(event) - Image1->pos());
+    switch (drop.where) {
+    case play::Landing::OnCell:
         PieceWindow->hide();
-        PlacePiece(piece, cell.col, cell.row);
+        PlacePiece(piece, drop.cell.col, drop.cell.row);
         Tray.PieceStack[Tray.StackTop] = -1;
         Button3Click();
-        if (puzzle::PuzzleSolved(Board, ColCount, RowCount))
+        if (play::PuzzleSolved(Board, ColCount, RowCount))
             Win();
+        break;
+    case play::Landing::InTray:
+    case play::Landing::Home:
+        break;  // it never left its slot
     }
     PieceWindow->move(Image2->pos());
     PieceWindow->show();
@@ -115,21 +124,19 @@ void TForm1::Image1MouseUp(QMouseEvent* event)
     if (!Dragging)
         return;
     Dragging = false;
-    const QPoint at = At(event);
-    const puzzle::CellIndex cell = puzzle::CellAtBoardPoint(at.x(), at.y());
-    const QRect tray = Image2->geometry();
-    if (puzzle::IsOnGrid(cell, ColCount, RowCount)) {
-        if (puzzle::PieceFits(Board, RowCount, PieceWindow->CurrentPiece, cell.col, cell.row)) {
-            PlacePiece(PieceWindow->CurrentPiece, cell.col, cell.row);
-            ShowTrayPiece();
-        } else {
-            ReturnLiftedPieceHome();
-        }
-    } else if (at.x() >= tray.left() && at.x() <= tray.left() + tray.width() && at.y() >= tray.top()
-               && at.y() <= tray.top() + tray.height()) {
+    const int piece = PieceWindow->CurrentPiece;
+    const play::Drop drop = play::BoardRelease(DropTarget(), piece, At(event), Image2->geometry());
+    switch (drop.where) {
+    case play::Landing::OnCell:
+        PlacePiece(piece, drop.cell.col, drop.cell.row);
+        ShowTrayPiece();
+        break;
+    case play::Landing::InTray:
         PutBackPiece();
-    } else {
+        break;
+    case play::Landing::Home:
         ReturnLiftedPieceHome();
+        break;
     }
     PieceWindow->move(Image2->pos());
 }
@@ -152,10 +159,9 @@ void TForm1::PlacePiece(int piece, int col, int row)
 
 void TForm1::Win()
 {
-    GameStopped = true;
-    ClockRunning = false;
+    StopGame();
+    // The final time stays on show, in red, until the next build.
     Label1->SetTextColour(QColor(200, 0, 0));
-    ImLamp->SetPicture(lamp2->Picture());
 }
 
 void TForm1::FormMouseMove(QMouseEvent*)

@@ -6,6 +6,9 @@
 
 class QMouseEvent;
 class QTimer;
+namespace play {
+struct DropTarget;
+}
 namespace ui {
 class PictureButton;
 class PictureControl;
@@ -59,6 +62,8 @@ public:
 
     // The game and its clock.
     void ImLampClick();
+    /// Stops a game where it stands: the lamp goes dark and the clock stops.
+    void StopGame();
     void Timer2Timer();
     void Label1Click();
 
@@ -105,6 +110,7 @@ private:
     void ShowTrayPiece();
     void ReturnLiftedPieceHome();
     QPoint PointerOnMainWindow(const QMouseEvent* event) const;
+    play::DropTarget DropTarget() const;
     void Win();
 
     ui::WindowMover* mover_ = nullptr;

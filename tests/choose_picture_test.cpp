@@ -3,7 +3,7 @@
 #include "ui/text_label.h"
 #include "chooser/image_chooser.h"
 #include "chooser/picture_folder.h"
-#include "puzzle/clock_text.h"
+#include "play/clock_text.h"
 #include "tests/support/chooser_driver.h"
 #include "tests/support/error_recorder.h"
 #include "tests/support/mouse.h"
@@ -42,7 +42,7 @@ protected:
         Click(form.ImSettings);
     }
 
-    QString ClockLabel() const { return QString::fromStdString(puzzle::ClockText(form.ElapsedSeconds, form.ShowTime)); }
+    QString ClockLabel() const { return QString::fromStdString(play::ClockText(form.ElapsedSeconds, form.ShowTime)); }
 
     TempFolder folder;
     ErrorRecorder errors;

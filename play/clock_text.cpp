@@ -1,8 +1,8 @@
-#include "puzzle/clock_text.h"
+#include "play/clock_text.h"
 
 #include <cstdio>
 
-namespace puzzle {
+namespace play {
 
 std::string ClockText(int seconds, bool showTime)
 {
@@ -16,4 +16,4 @@ std::string ClockText(int seconds, bool showTime)
     return text;
 }
 
-}  // namespace puzzle
+}  // namespace play

@@ -1,0 +1,26 @@
+#include "play/placement.h"
+
+namespace play {
+
+bool PieceFits(const puzzle::Board& board, int rows, std::int32_t piece, int col, int row)
+{
+    if (piece < 0 || rows <= 0)
+        return false;
+    const puzzle::CellIndex home = puzzle::HomeCell(piece, rows);
+    const puzzle::BoardCell& shape = board.Cell(home.col, home.row);
+    const puzzle::BoardCell& target = board.Cell(col, row);
+    return shape.LeftEdge == target.LeftEdge && shape.RightEdge == target.RightEdge
+           && shape.TopEdge == target.TopEdge && shape.BottomEdge == target.BottomEdge
+           && target.Occupant == puzzle::NoPiece;
+}
+
+bool PuzzleSolved(const puzzle::Board& board, int cols, int rows)
+{
+    for (int c = 0; c < cols; ++c)
+        for (int r = 0; r < rows; ++r)
+            if (board.Cell(c, r).Occupant != puzzle::PieceNumber(c, r, rows))
+                return false;
+    return true;
+}
+
+}  // namespace play
