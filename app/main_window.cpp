@@ -23,7 +23,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint)
     // It ticks from creation to the end, game or not.
     Timer2 = new QTimer(this);
     Timer2->setInterval(1000);
-    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+    connect(Timer2, &QTimer::timeout, this, [this] { ui::RunHandler([this] { Timer2Timer(); }); });
     Timer2->start();
 }
 
@@ -50,31 +50,23 @@ void TForm1::setVisible(bool visible)
 // The show event's handler; a failure in it ends it and shows the error box.
 void TForm1::RunStartUp()
 {
-    try {
-        FormShow();
-    } catch (const std::bad_alloc&) {
-        ui::ShowErrorBox("Out of memory");
-    } catch (const std::exception& failure) {
-        ui::ShowErrorBox(failure.what());
-    }
+    ui::RunHandler([this] { FormShow(); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
     // Refused unless shutdown completes: a failed write keeps the window open.
-    event->ignore();
-    FormClose();
-    event->accept();
+    event->setAccepted(ui::RunHandler([this] { FormClose(); }));
 }
 
 void TForm1::mousePressEvent(QMouseEvent* event)
 {
-    FormMouseDown(event);
+    ui::RunHandler([&] { FormMouseDown(event); });
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event)
 {
-    FormMouseMove(event);
+    ui::RunHandler([&] { FormMouseMove(event); });
 }
 
 void TForm1::CentreOnScreen(bool keepOnScreen)

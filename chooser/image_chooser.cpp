@@ -126,7 +126,7 @@ void TForm2::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        ui::RunHandler([this] { FormShow(); });
 }
 
 // A failure ends the set-up where it happens and is reported; the window
@@ -174,8 +174,9 @@ void TForm2::ShellListView1Click()
     const QString path = ShellListView1->SelectedPath();
     if (path.isEmpty() || !chooser::HasPictureSuffix(path))
         return;
-    // Decoded before anything changes, so a broken file leaves the previous
-    // choice standing.
+    // The previous choice goes first: a picture that cannot be read must not
+    // stand highlighted beside another's preview, nor let accept take that.
+    ForgetChoice();
     const toolkit::JpegPreview picture = chooser::DecodePreview(QFile::encodeName(path).toStdString());
 
     const chooser::PreviewFit fit = chooser::FitPreview(picture.width, picture.height);
@@ -187,6 +188,13 @@ void TForm2::ShellListView1Click()
     ChosenGridRows = grid.rows;
     ShowGridLabel(grid.columns, grid.rows);
     Label2->setText(path);
+}
+
+void TForm2::ForgetChoice()
+{
+    Label2->setText(NoFile);
+    Image1->SetPicture(QImage());
+    Label1->clear();
 }
 
 void TForm2::ShowGridLabel(int columns, int rows)
@@ -244,7 +252,7 @@ void TForm2::ImYesMouseUp(QMouseEvent* event)
 
 void TForm2::mousePressEvent(QMouseEvent* event)
 {
-    FormMouseDown(event);
+    ui::RunHandler([&] { FormMouseDown(event); });
 }
 
 void TForm2::FormMouseDown(QMouseEvent* event)

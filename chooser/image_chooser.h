@@ -75,6 +75,8 @@ private:
     void ShowBackground();
     void SetWindowShape();
     void ShowGridLabel(int columns, int rows);
+    /// No picture chosen, none previewed, no grid shown.
+    void ForgetChoice();
 
     ui::WindowMover* mover_ = nullptr;
     bool yesLooksPressed_ = false;

@@ -1,6 +1,7 @@
 #include "chooser/shell_views.h"
 
 #include "toolkit/failure.h"
+#include "ui/error_box.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -46,7 +47,7 @@ ShellTreeView::ShellTreeView(QWidget* parent) : QTreeView(parent), model_(new QF
     KeepSelectionVisibleWithoutFocus(this);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
         if (current.isValid() && OnFolderSelected)
-            OnFolderSelected(model_->filePath(current));
+            ui::RunHandler([&] { OnFolderSelected(model_->filePath(current)); });
     });
     // Folders load and sort in the background: each that fills in above the
     // selection pushes it down, so it is brought back into sight until the
@@ -158,7 +159,17 @@ void ShellListView::mouseReleaseEvent(QMouseEvent* event)
 {
     QListView::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && OnClick)
-        OnClick();
+        ui::RunHandler(OnClick);
+}
+
+// A key that selects another item chooses it as a click would: the
+// highlighted picture is always the one previewed and taken.
+void ShellListView::keyPressEvent(QKeyEvent* event)
+{
+    const QString before = SelectedPath();
+    QListView::keyPressEvent(event);
+    if (SelectedPath() != before && OnClick)
+        ui::RunHandler(OnClick);
 }
 
 }  // namespace chooser

@@ -78,11 +78,13 @@ public:
     ListItemFilter* Filter() const { return filter_; }
 
     /// Runs after every left click in the list, on an item or not, once the
-    /// click has updated the selection.
+    /// click has updated the selection, and after every key that moves the
+    /// selection to another item.
     std::function<void()> OnClick;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QFileSystemModel* model_;

@@ -1,6 +1,7 @@
 #include "play/piece_window.h"
 
 #include "toolkit/image_list.h"
+#include "ui/error_box.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,17 +37,17 @@ void TMyPanel::PieceWindowPaint()
 void TMyPanel::mousePressEvent(QMouseEvent* event)
 {
     if (OnMouseDown)
-        OnMouseDown(event);
+        ui::RunHandler([&] { OnMouseDown(event); });
 }
 
 void TMyPanel::mouseMoveEvent(QMouseEvent* event)
 {
     if (OnMouseMove)
-        OnMouseMove(event);
+        ui::RunHandler([&] { OnMouseMove(event); });
 }
 
 void TMyPanel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (OnMouseUp)
-        OnMouseUp(event);
+        ui::RunHandler([&] { OnMouseUp(event); });
 }

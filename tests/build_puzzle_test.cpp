@@ -9,7 +9,6 @@
 #include "tests/support/temp_folder.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 #include <QCoreApplication>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -38,11 +37,10 @@ protected:
         folder.Write("settings.dat", name + "\r\n");
     }
 
-    /// Runs a handler as an event does, so that a failure reaches the error box.
+    /// Runs a handler as the window does, so that a failure reaches the error box.
     static void AsEvent(const std::function<void()>& handler)
     {
-        QTimer::singleShot(0, handler);
-        QCoreApplication::processEvents();
+        ui::RunHandler(handler);
     }
 
     TempFolder folder;

@@ -25,16 +25,19 @@ TEST(ErrorBoxText, AddsAFullStopOnlyAfterCharactersThatSortAfterIt)
 
 namespace {
 
-// A handler that does some work, then fails.
+// A handler that does some work, then fails, run as every handler of ours is.
 class FailingWidget : public QWidget {
 public:
     int stepsDone = 0;
+    bool ranToItsEnd = true;
 
 protected:
     void mousePressEvent(QMouseEvent*) override
     {
-        ++stepsDone;
-        throw toolkit::Failure("File access denied");
+        ranToItsEnd = ui::RunHandler([this] {
+            ++stepsDone;
+            throw toolkit::Failure("File access denied");
+        });
     }
 };
 
@@ -46,7 +49,10 @@ TEST(EventDispatch, FailureInAHandlerShowsTheBoxAndKeepsEarlierEffects)
     FailingWidget widget;
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
+    // Caught at the handler: nothing of it reaches Qt's delivery (the
+    // test's application fails any test where something does).
     QApplication::sendEvent(&widget, &press);
+    EXPECT_FALSE(widget.ranToItsEnd);
     EXPECT_EQ(widget.stepsDone, 1);
     ASSERT_EQ(errors.messages.size(), 1);
     EXPECT_EQ(errors.messages.front(), "File access denied.");

@@ -37,22 +37,6 @@ QStringList Sorted(QStringList names)
     return names;
 }
 
-/// What the chooser shows of its last good choice.
-struct ChooserState {
-    QRect preview;
-    QImage previewPicture;
-    QString label;
-    QString chosen;
-    int cols, rows;
-
-    explicit ChooserState(const TForm2& form)
-        : preview(form.Image1->geometry()), previewPicture(form.Image1->Picture()), label(form.Label1->text()),
-          chosen(form.ChosenPath()), cols(ChosenGridCols), rows(ChosenGridRows)
-    {
-    }
-    bool operator==(const ChooserState&) const = default;
-};
-
 // The shipped data folder, with the chooser's picture folder full of
 // hostile pictures.
 class HostileChooserTest : public testing::Test {
@@ -88,7 +72,7 @@ private:
 
 }  // namespace
 
-TEST_F(HostileChooserTest, EveryListedPictureIsPreviewedOrReportedAndAFailureChangesNothing)
+TEST_F(HostileChooserTest, EveryListedPictureIsPreviewedOrReportedAndAFailureLeavesNothingChosen)
 {
     folder.Write("hostile/vanishing.jpg", folder.Read("hostile/223x187.jpg"));
     TForm2 form(nullptr);
@@ -135,7 +119,8 @@ TEST_F(HostileChooserTest, EveryListedPictureIsPreviewedOrReportedAndAFailureCha
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        const ChooserState before(form);
+        const int colsBefore = ChosenGridCols;
+        const int rowsBefore = ChosenGridRows;
         errors.messages.clear();
         ResourceProbe probe;
         ASSERT_TRUE(probe.Valid());
@@ -144,7 +129,13 @@ TEST_F(HostileChooserTest, EveryListedPictureIsPreviewedOrReportedAndAFailureCha
         EXPECT_LT(probe.PeakGrowthMegabytes(), 48);
         if (!c.error.isEmpty()) {
             EXPECT_EQ(errors.messages, QStringList {c.error});
-            EXPECT_TRUE(ChooserState(form) == before) << "a failed preview changes nothing";
+            // The picture highlighted cannot be read: no other stands in for it.
+            EXPECT_EQ(form.ChosenPath(), TForm2::NoFile);
+            EXPECT_TRUE(form.Image1->Picture().isNull());
+            EXPECT_EQ(form.Label1->text(), "");
+            EXPECT_FALSE(form.ChoiceAcceptable());
+            EXPECT_EQ(ChosenGridCols, colsBefore);
+            EXPECT_EQ(ChosenGridRows, rowsBefore);
             continue;
         }
         EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join("|").toStdString();
@@ -170,11 +161,11 @@ TEST_F(HostileChooserTest, AcceptedDamagedOrForgedPicturesAreCutAndStoredWhole)
         SCOPED_TRACE(c.name.toStdString());
         ResourceProbe probe;
         ASSERT_TRUE(probe.Valid());
-        // A broken picture clicked after the good one leaves the good one chosen.
+        // A broken picture clicked first chooses nothing; the damaged one after it is taken.
         WhenChooserOpens([&](TForm2& chooser) {
             ASSERT_TRUE(WaitUntil([&] { return ListedNames(chooser).contains(c.name); }));
-            ASSERT_TRUE(ClickListed(chooser, c.name));
             ASSERT_TRUE(ClickListed(chooser, "text.jpg"));
+            ASSERT_TRUE(ClickListed(chooser, c.name));
             Click(chooser.ImYes);
         });
         Click(form.ImSettings);

@@ -12,7 +12,9 @@
 #include "tests/support/mouse.h"
 #include "tests/support/temp_folder.h"
 
+#include <QApplication>
 #include <QFileSystemModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -302,32 +304,60 @@ TEST_F(ImageChooserTest, MissingPictureFolderIsReportedAndTheWindowOpensUnshaped
     EXPECT_EQ(form.ShellListView1->height(), 336);
 }
 
-TEST_F(ImageChooserTest, PictureThatCannotBeReadIsReportedAndChangesNothing)
+TEST_F(ImageChooserTest, KeysChooseAsAClickAndAPictureThatCannotBeReadLeavesNothingChosen)
 {
-    const QString good = QString::fromStdString(GridPicture(4, 6));
+    const QString small = QString::fromStdString(GridPicture(4, 6));
+    const QString big = QString::fromStdString(GridPicture(8, 7));
     folder.Write("puzzle/broken.jpg", "hello, I am not a picture\n");
     folder.WritePicture("puzzle/gone.jpg", 300, 300);
     TForm2 form(nullptr);
     form.show();
-    ASSERT_TRUE(WaitForListing(form, {good, "broken.jpg", "gone.jpg"}));
-    ASSERT_TRUE(ClickListed(form, good));
-    const QRect preview = form.Image1->geometry();
-    const QImage previewPicture = form.Image1->Picture();
-    const QString label = form.Label1->text();
-    const QString chosen = form.ChosenPath();
-
+    ASSERT_TRUE(WaitForListing(form, {small, big, "broken.jpg", "gone.jpg"}));
     std::filesystem::remove(folder.File("puzzle/gone.jpg"));  // vanishes while listed
-    ASSERT_TRUE(ClickListed(form, "gone.jpg"));
-    ASSERT_TRUE(ClickListed(form, "broken.jpg"));
-    EXPECT_EQ(errors.messages,
-              (QStringList {QString::fromStdString("Cannot open file \"" + folder.File("puzzle/gone.jpg") +
-                                                   "\". No such file or directory."),
-                            "JPEG error #" + QString::number(JERR_NO_SOI) + "."}));
+    ASSERT_TRUE(ClickListed(form, small));
+    const QString brokenError = "JPEG error #" + QString::number(JERR_NO_SOI) + ".";
+    const QString goneError = QString::fromStdString("Cannot open file \"" + folder.File("puzzle/gone.jpg")
+                                                     + "\". No such file or directory.");
 
-    EXPECT_EQ(form.Image1->geometry(), preview);
-    EXPECT_EQ(form.Image1->Picture(), previewPicture);
-    EXPECT_EQ(form.Label1->text(), label);
-    EXPECT_EQ(form.ChosenPath(), chosen);
-    EXPECT_EQ(ChosenGridCols, 4);
-    EXPECT_EQ(ChosenGridRows, 6);
+    // Each arrow highlights the next item; what is highlighted is what is
+    // previewed, labelled and taken, or nothing when it cannot be read.
+    struct Step {
+        Qt::Key key;
+        QString highlighted;
+        QString label;  ///< empty: nothing chosen
+        QString error;
+    };
+    const Step steps[] = {
+        {Qt::Key_Down, big, "8 x 7", ""},
+        {Qt::Key_Down, "broken.jpg", "", brokenError},
+        {Qt::Key_Down, "gone.jpg", "", goneError},
+        {Qt::Key_Up, "broken.jpg", "", brokenError},
+        {Qt::Key_Home, small, "4 x 6", ""},
+        {Qt::Key_Down, big, "8 x 7", ""},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.highlighted.toStdString());
+        errors.messages.clear();
+        QKeyEvent press(QEvent::KeyPress, step.key, Qt::NoModifier);
+        QApplication::sendEvent(form.ShellListView1, &press);
+        ASSERT_EQ(form.ShellListView1->SelectedPath(), PicturePath(step.highlighted.toUtf8().constData()));
+        EXPECT_EQ(errors.messages, step.error.isEmpty() ? QStringList() : QStringList {step.error});
+        EXPECT_EQ(form.Label1->text(), step.label);
+        if (step.label.isEmpty()) {
+            EXPECT_EQ(form.ChosenPath(), TForm2::NoFile);
+            EXPECT_TRUE(form.Image1->Picture().isNull());
+            continue;
+        }
+        EXPECT_EQ(form.ChosenPath(), PicturePath(step.highlighted.toUtf8().constData()));
+        // The preview is the highlighted picture's, shrunk as a click shows it.
+        const QImage picture = toolkit::DecodeJpeg(folder.File("puzzle/" + step.highlighted.toStdString()));
+        const chooser::PreviewFit fit = chooser::FitPreview(picture.width(), picture.height());
+        EXPECT_EQ(form.Image1->size(), QSize(fit.width, fit.height));
+    }
+
+    // Accept takes the highlighted picture.
+    Press(form.ImYes, {20, 20});
+    Release(form.ImYes, {20, 20});
+    EXPECT_EQ(form.result(), TForm2::Accepted);
+    EXPECT_EQ(form.ChosenPath(), PicturePath(big.toUtf8().constData()));
 }

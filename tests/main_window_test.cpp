@@ -7,6 +7,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <QCoreApplication>
+#include <cstdio>
 #include <QDesktopServices>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -152,6 +153,22 @@ TEST_F(MainWindowTest, PictureButtonsLookPressedForAnyButtonButClickOnlyForTheLe
     Release(button, {80, 5});  // released off the button
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(button->pos(), home);
+}
+
+TEST_F(MainWindowTest, AFailingClickShowsTheBoxAndTheButtonComesBackUp)
+{
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(errors.messages.isEmpty()) << errors.messages.join("|").toStdString();
+    // The lamp's build cannot read the picture any more.
+    std::remove(folder.File("pics/8x7.jpg").c_str());
+    const QPoint home = form.ImLamp->pos();
+    Press(form.ImLamp, {5, 5});
+    Release(form.ImLamp, {5, 5});
+    ASSERT_EQ(errors.messages.size(), 1);
+    EXPECT_TRUE(errors.messages[0].startsWith("Cannot open file \"")) << errors.messages[0].toStdString();
+    EXPECT_EQ(form.ImLamp->pos(), home);
+    EXPECT_FALSE(form.ImLamp->IsPressed());
 }
 
 TEST_F(MainWindowTest, HeldButtonFollowsANewLayoutAndReturnsToIt)

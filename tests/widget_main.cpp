@@ -8,6 +8,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ui::Application app(argc, argv);
+    // Every failure must be caught where our handler runs, never by unwinding
+    // through Qt's event delivery.
+    ui::Application::FailurePastHandler = [](const std::string& message) {
+        ADD_FAILURE() << "a failure unwound through Qt's event delivery: " << message;
+    };
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

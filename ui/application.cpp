@@ -30,8 +30,12 @@ bool Application::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc&) {
+        if (FailurePastHandler)
+            FailurePastHandler("Out of memory");
         ShowErrorBox("Out of memory");
     } catch (const std::exception& failure) {
+        if (FailurePastHandler)
+            FailurePastHandler(failure.what());
         ShowErrorBox(failure.what());
     }
     return false;

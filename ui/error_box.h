@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <functional>
+#include <new>
 #include <string>
 
 namespace ui {
@@ -12,6 +14,24 @@ QString ErrorBoxText(const std::string& message);
 
 /// Shows the standard error box: a critical message titled "Quiltara".
 void ShowErrorBox(const std::string& message);
+
+/// Runs one of our event handlers. A failure ends it there and shows the
+/// error box; what it did before stays done. Every handler runs through
+/// this, so no failure unwinds through Qt's event delivery. Returns true
+/// when the handler ran to its end.
+template <class Handler>
+bool RunHandler(Handler&& handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (const std::bad_alloc&) {
+        ShowErrorBox("Out of memory");
+    } catch (const std::exception& failure) {
+        ShowErrorBox(failure.what());
+    }
+    return false;
+}
 
 /// Tests swap the modal box for a recorder of the exact text. Returns the
 /// reporter it replaced; an empty function restores the real box.

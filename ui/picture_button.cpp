@@ -1,5 +1,7 @@
 #include "ui/picture_button.h"
 
+#include "ui/error_box.h"
+
 #include <QMouseEvent>
 
 namespace ui {
@@ -27,7 +29,7 @@ void PictureButton::mousePressEvent(QMouseEvent* event)
     if (event->buttons() == event->button())
         ShowPressed(true);
     if (OnMouseDown)
-        OnMouseDown(event);
+        RunHandler([&] { OnMouseDown(event); });
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event)
@@ -38,11 +40,12 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         leftPressed_ = false;
     if (click && OnClick)
-        OnClick();
+        RunHandler(OnClick);
+    // Whatever the click did, the button comes back up.
     if (event->buttons() == Qt::NoButton)
         ShowPressed(false);
     if (OnMouseUp)
-        OnMouseUp(event);
+        RunHandler([&] { OnMouseUp(event); });
 }
 
 }  // namespace ui

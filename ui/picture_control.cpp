@@ -1,5 +1,7 @@
 #include "ui/picture_control.h"
 
+#include "ui/error_box.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -68,7 +70,7 @@ void Deliver(const PictureControl::MouseHandler& handler, QMouseEvent* event)
 {
     if (handler) {
         event->accept();
-        handler(event);
+        RunHandler([&] { handler(event); });
     } else {
         event->ignore();
     }

@@ -1,5 +1,7 @@
 #include "ui/text_label.h"
 
+#include "ui/error_box.h"
+
 #include <QMouseEvent>
 
 namespace ui {
@@ -22,7 +24,7 @@ void TextLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnClick)
-        OnClick();
+        RunHandler(OnClick);
 }
 
 }  // namespace ui
