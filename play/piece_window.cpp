@@ -17,7 +17,15 @@ void TMyPanel::SetShape(const QRegion& shape)
 {
     // Qt takes an empty mask as "no mask at all"; a pixel outside the window
     // keeps the mask and shows nothing.
+    // A shown window that grows its shape on X keeps stale pixels in the
+    // part it gains, however often it is repainted; one shaped while hidden
+    // is painted whole when it is shown again.
+    const bool shown = isVisible();
+    if (shown)
+        hide();
     setMask(shape.isEmpty() ? QRegion(-1, -1, 1, 1) : shape);
+    if (shown)
+        show();
 }
 
 void TMyPanel::paintEvent(QPaintEvent*)

@@ -3,7 +3,17 @@
 // picture in the chooser. Everything is read back from the screen.
 #include "tests/x11/program_test.h"
 
+#include "toolkit/image_list.h"
+#include "toolkit/jpeg_file.h"
+#include "puzzle/board.h"
+#include "puzzle/cutter.h"
+#include "puzzle/outline_templates.h"
+#include "puzzle/piece_shape.h"
+
+#include <algorithm>
 #include <set>
+#include <thread>
+#include <vector>
 #include <utility>
 
 using namespace x11_harness;
@@ -62,7 +72,125 @@ QRect Lamp(int columns) { return {68 * columns + 80, 265, 55, 40}; }
 QRect Clock(int columns) { return {68 * columns + 68, 45, 105, 37}; }
 QPoint CellMiddle(int col, int row) { return {68 * col + 56, 56 * row + 48}; }
 
+// Every piece a 3 x 3 puzzle of this picture can have, cut by the program's
+// own cutter: each piece with each tab or blank on each of its inner sides.
+// The draw of the sides is the program's secret, so the tray is checked
+// against all of them.
+class PossibleTrayPictures {
+public:
+    PossibleTrayPictures(const std::string& picturePath, QRgb face)
+    {
+        const puzzle::GridSize grid {3, 3};
+        const QImage picture = toolkit::DecodeJpegTopLeft(picturePath, puzzle::CutArea(grid).width(),
+                                                          puzzle::CutArea(grid).height());
+        QImage background(picture.size(), QImage::Format_RGB32);
+        background.fill(face);
+        const toolkit::ImageList templates = puzzle::MakeOutlineTemplates();
+        // Each cell's sides are cut on their own, so one cut per choice of
+        // sides covers every cell at once.
+        for (int choice = 0; choice < 16; ++choice) {
+            puzzle::Board board;
+            for (int c = 0; c < 3; ++c)
+                for (int r = 0; r < 3; ++r)
+                    board.Cell(c, r) = SidesOf(c, r, choice);
+            toolkit::ImageList pieces(puzzle::PieceBoxWidth, puzzle::PieceBoxHeight);
+            toolkit::ImageList moulds(puzzle::PieceBoxWidth, puzzle::PieceBoxHeight);
+            toolkit::ImageList backgrounds(puzzle::PieceBoxWidth, puzzle::PieceBoxHeight);
+            puzzle::CutPieces(picture, background, board, grid, templates, {pieces, moulds, backgrounds});
+            for (int piece = 0; piece < 9; ++piece)
+                AddPiece(pieces, piece, face);
+        }
+    }
+
+    /// The piece that the tray shows exactly: its picture inside its shape
+    /// and the face outside; -1 when it matches none.
+    int PieceShown(const QImage& tray) const
+    {
+        const QImage shown = tray.convertToFormat(QImage::Format_RGB32);
+        for (const auto& [piece, look] : looks_)
+            if (shown == look)
+                return piece;
+        return -1;
+    }
+
+private:
+    static puzzle::BoardCell SidesOf(int c, int r, int choice)
+    {
+        using namespace puzzle::edge;
+        puzzle::BoardCell cell;
+        cell.LeftEdge = c == 0 ? FlatLeft : (choice & 1) ? TabLeft : BlankLeft;
+        cell.RightEdge = c == 2 ? FlatRight : (choice & 2) ? TabRight : BlankRight;
+        cell.TopEdge = r == 0 ? FlatTop : (choice & 4) ? TabTop : BlankTop;
+        cell.BottomEdge = r == 2 ? FlatBottom : (choice & 8) ? TabBottom : BlankBottom;
+        return cell;
+    }
+
+    void AddPiece(const toolkit::ImageList& pieces, int piece, QRgb face)
+    {
+        QImage drawn(puzzle::PieceBoxWidth, puzzle::PieceBoxHeight, QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        pieces.Draw(drawn, 0, 0, piece, toolkit::DrawStyle::Opaque);
+        const QRegion shape = puzzle::RegionFromBitmap(puzzle::PieceShapePicture(pieces, piece));
+        QImage look(drawn.size(), QImage::Format_RGB32);
+        look.fill(face);
+        for (const QRect& band : shape)
+            for (int y = band.top(); y <= band.bottom(); ++y)
+                for (int x = band.left(); x <= band.right(); ++x)
+                    look.setPixel(x, y, drawn.pixel(x, y));
+        if (std::find_if(looks_.begin(), looks_.end(), [&](const auto& known) { return known.second == look; })
+            == looks_.end())
+            looks_.emplace_back(piece, look);
+    }
+
+    std::vector<std::pair<int, QImage>> looks_;
+};
+
 }  // namespace
+
+// Every step shows the whole piece and nothing of the ones before: after a
+// right-click the window takes the next piece's shape, and whatever the old
+// shape did not cover must be painted too.
+TEST_F(PlayOnX, EveryRightClickStepShowsExactlyTheNextPieceInTheTray)
+{
+    const QRect window = Start({223, 187});  // 3 x 3
+    ASSERT_FALSE(window.isEmpty());
+    const PossibleTrayPictures possible(folder.File("pictures/puzzle.jpg"), face);
+    const QRect tray(window.topLeft() + Tray(3), QSize(puzzle::PieceBoxWidth, puzzle::PieceBoxHeight));
+    const QRect lamp = Lamp(3).translated(window.topLeft());
+
+    // Without a game a right-click beside the piece steps; in a game, one on
+    // the piece itself.
+    for (const bool inGame : {false, true}) {
+        SCOPED_TRACE(inGame ? "right-clicks on the piece in a game" : "right-clicks beside the piece");
+        if (inGame) {
+            const QImage darkLamp = X().Grab(lamp);
+            ClickAt(lamp.center());  // a new cut and deal
+            ASSERT_TRUE(WaitUntil([&] { return X().Grab(lamp) != darkLamp; })) << "the lamp does not light";
+            // The tray may still show the earlier deal for a moment.
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        int shown = -1;
+        ASSERT_TRUE(WaitUntil([&] { return (shown = possible.PieceShown(X().Grab(tray))) >= 0; }))
+            << "the tray does not show one whole piece after the deal";
+        // Nine steps visit every piece once, the tenth wraps round to the
+        // first of them again.
+        std::vector<int> steps;
+        for (int step = 1; step <= 10; ++step) {
+            const int before = shown;
+            ClickAt(inGame ? tray.topLeft() + QPoint(56, 48) : tray.topLeft() + QPoint(1, 1), 3);
+            const bool exact = WaitUntil([&] {
+                shown = possible.PieceShown(X().Grab(tray));
+                return shown >= 0 && shown != before;
+            });
+            if (!exact)
+                Screenshot("step " + std::to_string(step));
+            ASSERT_TRUE(exact) << "step " << step << ": the tray shows no whole piece, or still piece " << before;
+            steps.push_back(shown);
+        }
+        EXPECT_EQ(std::set<int>(steps.begin(), steps.begin() + 9).size(), 9u) << "nine steps visit every piece";
+        EXPECT_EQ(steps[9], steps[0]) << "the tenth step wraps round";
+    }
+}
 
 TEST_F(PlayOnX, TrayShowsThePieceCutToItsOutlineAndRightClicksStepOn)
 {
