@@ -2,11 +2,14 @@
 // close, minimise, help and homepage buttons.
 #include "app/main_window.h"
 
+#include "ui/desktop_opener.h"
+#include "ui/help_viewer.h"
 #include "ui/picture_control.h"
 #include "ui/window_mover.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QUrl>
 
@@ -47,9 +50,13 @@ void TForm1::ImMinimizeClick()
 void TForm1::ImQuestionClick()
 {
     // Beside the program, wherever the current directory is; the desktop's
-    // handler reports a missing page in its own way, if at all.
+    // handler reports a missing page in its own way, if at all. Where nothing
+    // opens the page (no browser installed), our own viewer shows it.
     const QString page = QCoreApplication::applicationDirPath() + QStringLiteral("/HELP/help.htm");
-    QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    ui::OpenWithDesktop(page, this, [this, page] {
+        if (QFileInfo(page).isFile())
+            ui::ShowPageInViewer(page, this);
+    });
 }
 
 void TForm1::ImWebClick()

@@ -1,6 +1,7 @@
 // Draws the pictures that ship with the game:
 //   make-artwork <folder>          bg.jp_ and the puzzle/ pictures, into <folder>
 //   make-artwork --skin <folder>   the window skin as PNG files, into <folder>
+//   make-artwork --icons <folder>  the desktop icons as an icon theme's size folders
 // The output depends on nothing but this program, so every run gives the same bytes.
 #include "tools/artwork/data_pictures.h"
 #include "tools/artwork/skin.h"
@@ -24,11 +25,12 @@ bool WriteDataPictures(const QDir& folder)
     return true;
 }
 
-bool WriteSkin(const QDir& folder)
+bool WritePngs(const QDir& folder, const std::vector<artwork::SkinPicture>& pictures)
 {
-    folder.mkpath(QStringLiteral("."));
-    for (const artwork::SkinPicture& picture : artwork::SkinPictures()) {
-        if (!picture.image.save(folder.filePath(picture.name + QStringLiteral(".png")), "PNG"))
+    for (const artwork::SkinPicture& picture : pictures) {
+        const QString path = folder.filePath(picture.name + QStringLiteral(".png"));
+        folder.mkpath(QFileInfo(path).path());
+        if (!picture.image.save(path, "PNG"))
             return false;
     }
     return true;
@@ -41,13 +43,16 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const bool skin = argc == 3 && std::strcmp(argv[1], "--skin") == 0;
-    if (argc != 2 && !skin) {
-        std::fprintf(stderr, "usage: make-artwork [--skin] <folder>\n");
+    const bool icons = argc == 3 && std::strcmp(argv[1], "--icons") == 0;
+    if (argc != 2 && !skin && !icons) {
+        std::fprintf(stderr, "usage: make-artwork [--skin | --icons] <folder>\n");
         return 2;
     }
     const char* target = argv[argc - 1];
     const QDir folder(QString::fromLocal8Bit(target));
-    const bool ok = skin ? WriteSkin(folder) : WriteDataPictures(folder);
+    const bool ok = skin    ? WritePngs(folder, artwork::SkinPictures())
+                    : icons ? WritePngs(folder, artwork::DesktopIcons())
+                            : WriteDataPictures(folder);
     if (!ok)
         std::fprintf(stderr, "make-artwork: cannot write into %s\n", target);
     return ok ? 0 : 1;

@@ -22,7 +22,8 @@ int& KeepSiblingsAlien(int& argc)
 Application::Application(int& argc, char** argv) : QApplication(KeepSiblingsAlien(argc), argv)
 {
     // The display name is left unset: Qt would append it to every window title.
-    setApplicationName(QStringLiteral("Quiltara"));
+    setApplicationName(QStringLiteral("Quiltara"));  // also the class of every window, as the desktop entry says
+    setDesktopFileName(QStringLiteral("org.example.quiltara"));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -53,9 +53,12 @@ void PaintBalloon(QPainter& p, QPointF at, double r, const std::vector<QColor>& 
 
 QImage Balloons()
 {
-    QImage scene = Canvas(223, 187, QColor(0, 0, 0));
+    // Composed on 223 x 187 and stretched a little onto 240 x 200: still a
+    // 3 x 3 grid, and now the pieces' outlines cover picture everywhere.
+    QImage scene = Canvas(240, 200, QColor(0, 0, 0));
     QPainter p(&scene);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(240.0 / 223, 200.0 / 187);
     p.fillRect(scene.rect(), Vertical(QRectF(0, 0, 223, 150), {QColor(60, 130, 220), QColor(150, 200, 240),
                                                                QColor(250, 220, 180)}));
     Dice dice(81);

@@ -160,9 +160,11 @@ QImage Logo()
     });
 }
 
-QImage ApplicationIcon()
+QImage ApplicationIcon(int size)
 {
-    return Supersampled(128, 128, Qt::transparent, [](QPainter& painter) {
+    return Supersampled(size, size, Qt::transparent, [size](QPainter& painter) {
+        if (size != 128)
+            painter.scale(size / 128.0, size / 128.0);
         const QRectF tile(6, 5, 114, 114);
         QPainterPath square;
         square.addRoundedRect(tile, 24, 24);

@@ -119,4 +119,12 @@ std::vector<SkinPicture> SkinPictures()
     };
 }
 
+std::vector<SkinPicture> DesktopIcons()
+{
+    std::vector<SkinPicture> icons;
+    for (const int size : {48, 64, 128, 256})
+        icons.push_back({QStringLiteral("%1x%1/apps/quiltara").arg(size), ApplicationIcon(size)});
+    return icons;
+}
+
 }  // namespace artwork

@@ -16,4 +16,8 @@ struct SkinPicture {
 /// chooser's accept and cancel tiles and the application icon.
 std::vector<SkinPicture> SkinPictures();
 
+/// The application icon at the sizes desktops look for, each named by its
+/// place in an icon theme: "48x48/apps/quiltara".
+std::vector<SkinPicture> DesktopIcons();
+
 }  // namespace artwork

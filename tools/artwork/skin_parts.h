@@ -37,7 +37,9 @@ QImage MinimizeButton();
 QImage QuestionButton();
 
 QImage Logo();
-QImage ApplicationIcon();
+/// The application icon, drawn for 128 x 128 and scaled to `size` before it
+/// is sampled, so every size is as sharp as its pixels allow.
+QImage ApplicationIcon(int size = 128);
 
 /// The word "Quiltara" as strokes: a baseline at y 0, lower-case letters 10
 /// units high, capital 14. `width` receives the length of the word.

@@ -1,0 +1,48 @@
+#!/bin/sh
+# quiltara: starts the game from anywhere. The game reads settings.dat, bg.jp_
+# and its pictures from the current directory, so it runs in the player's own
+# folder: settings.dat there is the player's copy, while bg.jp_ and puzzle/
+# link to the shared data of this installation.
+set -u
+
+fail() {
+    echo "quiltara: $*" >&2
+    exit 1
+}
+
+# Everything is found from where this script lies, so the installation can
+# live under any prefix: <prefix>/games/quiltara.
+self=$(readlink -f "$0") || fail "cannot find where the game is installed"
+prefix=$(dirname "$(dirname "$self")")
+data="$prefix/share/games/quiltara"
+program="$prefix/lib/games/quiltara/quiltara"
+[ -x "$program" ] && [ -d "$data" ] || fail "the game is not installed completely under $prefix"
+
+# The XDG base directories: a relative XDG_DATA_HOME is to be ignored.
+case "${XDG_DATA_HOME:-}" in
+/*) base=$XDG_DATA_HOME ;;
+*) [ -n "${HOME:-}" ] || fail "HOME is not set, so there is no folder to keep your game in"
+   base="$HOME/.local/share" ;;
+esac
+player="$base/quiltara"
+
+mkdir -p -- "$player" 2>/dev/null && [ -d "$player" ] && [ -w "$player" ] ||
+    fail "cannot create the folder for your game, $player"
+
+# The player's own copy, written whole or not at all.
+if [ ! -e "$player/settings.dat" ]; then
+    cp -- "$data/settings.dat" "$player/settings.dat.new" 2>/dev/null &&
+        mv -f -- "$player/settings.dat.new" "$player/settings.dat" ||
+        fail "cannot write $player/settings.dat"
+fi
+
+# Links, renewed on every start so that they follow the installation; a real
+# file or folder the player put there instead is left alone.
+for name in bg.jp_ puzzle; do
+    if [ -L "$player/$name" ] || [ ! -e "$player/$name" ]; then
+        ln -sfn -- "$data/$name" "$player/$name" 2>/dev/null || fail "cannot link $player/$name"
+    fi
+done
+
+cd -- "$player" || fail "cannot enter $player"
+exec "$program"
