@@ -3,8 +3,9 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
+PACKAGE_DIR ?= build-deb
 
-.PHONY: deps build run test test-sanitizers fuzz bench clean
+.PHONY: deps build run test test-sanitizers fuzz bench package clean
 
 deps:
 	scripts/install-deps
@@ -39,5 +40,15 @@ bench:
 	$(BUILD)/bench/cutter_bench
 	$(BUILD)/bench/startup_bench
 
+# The Debian package, built by debhelper from debian/ as Debian builds its own
+# games, then checked by lintian. dpkg-buildpackage writes beside the project
+# folder; the results are moved into $(PACKAGE_DIR)/.
+package:
+	scripts/install-deps package
+	dpkg-buildpackage -b -us -uc
+	mkdir -p $(PACKAGE_DIR)
+	mv ../quiltara_1.0_*.deb ../quiltara-dbgsym_1.0_*.deb ../quiltara_1.0_*.buildinfo ../quiltara_1.0_*.changes $(PACKAGE_DIR)/
+	lintian --info $(PACKAGE_DIR)/quiltara_1.0_*.deb
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(PACKAGE_DIR)

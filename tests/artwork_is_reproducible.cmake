@@ -1,13 +1,18 @@
 # Draws every picture again into a fresh folder and compares it byte for byte
 # with what the build shipped: the artwork must not depend on time, chance or
 # the state of the machine.
-#   cmake -DTOOL=<make-artwork> -DRUN_DIR=<run folder> -DSKIN_DIR=<skin folder> -DWORK=<scratch> -P this
+#   cmake -DTOOL=<make-artwork> -DRUN_DIR=<run folder> -DSKIN_DIR=<skin folder> -DICON_DIR=<icon folder>
+#         -DWORK=<scratch> -P this
 file(REMOVE_RECURSE ${WORK})
-foreach(mode data skin)
+foreach(mode data skin icons)
   if(mode STREQUAL "skin")
     set(args --skin ${WORK}/skin)
     set(shipped ${SKIN_DIR})
     set(fresh ${WORK}/skin)
+  elseif(mode STREQUAL "icons")
+    set(args --icons ${WORK}/icons)
+    set(shipped ${ICON_DIR})
+    set(fresh ${WORK}/icons)
   else()
     set(args ${WORK}/data)
     set(shipped ${RUN_DIR})

@@ -100,10 +100,16 @@ void ProgramTest::StartWindowManager()
 
 void ProgramTest::StartProgram()
 {
+    StartProgram({QUILTARA_PROGRAM}, folder.Path(), logs_.File("home"));
+}
+
+void ProgramTest::StartProgram(const std::vector<std::string>& argv, const std::string& workingDirectory,
+                               const std::string& home)
+{
     ChildProcess::Options options;
-    options.argv = {QUILTARA_PROGRAM};
-    options.environment = ClientEnvironment(server_->DisplayName(), logs_.File("home"));
-    options.workingDirectory = folder.Path();
+    options.argv = argv;
+    options.environment = ClientEnvironment(server_->DisplayName(), home);
+    options.workingDirectory = workingDirectory;
     options.logFile = logs_.File("program.log");
     program_ = std::make_unique<ChildProcess>(options);
 }

@@ -45,6 +45,10 @@ protected:
     void StartWindowManager();
     /// Starts the program; it ends with the case at the latest.
     void StartProgram();
+    /// Starts another command as the program, in `workingDirectory` with
+    /// `home` as the home folder.
+    void StartProgram(const std::vector<std::string>& argv, const std::string& workingDirectory,
+                      const std::string& home);
     XSession& X() { return *session_; }
     ChildProcess& Program() { return *program_; }
 

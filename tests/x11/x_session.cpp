@@ -169,6 +169,17 @@ QRect XSession::Geometry(WindowId window) const
     return {x, y, attributes.width, attributes.height};
 }
 
+std::string XSession::ClassHint(WindowId window) const
+{
+    XClassHint hint {};
+    if (!XGetClassHint(display_, window, &hint))
+        return {};
+    std::string both = std::string(hint.res_name ? hint.res_name : "") + "." + (hint.res_class ? hint.res_class : "");
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return both;
+}
+
 namespace {
 
 void DescribeTree(Display* display, Window window, int depth, std::string& out)

@@ -39,6 +39,9 @@ public:
     std::vector<WindowId> ViewableWindowsTitled(const std::string& title) const;
     /// The client area of a window, in screen coordinates.
     QRect Geometry(WindowId window) const;
+    /// The window's WM_CLASS as "instance.class", by which desktops match a
+    /// window to its desktop entry; empty when it has none.
+    std::string ClassHint(WindowId window) const;
     /// Every window on the screen, one a line, indented by depth: for the
     /// evidence of a failed case.
     std::string DescribeWindows() const;
