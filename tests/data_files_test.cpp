@@ -1,5 +1,7 @@
 // The build lays out the pictures the game reads at run time; these tests
 // read them back from the ready-to-run folder with the game's own decoder.
+#include "puzzle/board.h"
+#include "puzzle/geometry.h"
 #include "toolkit/jpeg_file.h"
 
 #include <QFile>
@@ -26,7 +28,7 @@ struct PictureCase {
 const PictureCase kPictures[] = {
     {"puzzle/washington.jpg", 640, 480},  // 8 x 7, the default picture
     {"puzzle/ladybird.jpg", 200, 150},    // 2 x 2
-    {"puzzle/balloons.jpg", 223, 187},    // 3 x 3
+    {"puzzle/balloons.jpg", 240, 200},    // 3 x 3
     {"puzzle/harbour.jpeg", 360, 300},    // 4 x 4
     {"puzzle/quilt.jpg", 400, 320},       // 5 x 5
     {"puzzle/tulips.jpg", 500, 400},      // 6 x 6
@@ -60,6 +62,18 @@ TEST(DataFiles, PuzzlePicturesDecodeAtTheirSizesWithoutSeeThroughPixels)
         const QImage picture = toolkit::DecodeJpeg(RunFile(c.file));
         EXPECT_EQ(picture.size(), QSize(c.width, c.height));
         EXPECT_FALSE(HasPureWhite(picture));
+    }
+}
+
+TEST(DataFiles, PuzzlePicturesReachAsFarAsTheirPiecesOutlines)
+{
+    for (const PictureCase& c : kPictures) {
+        SCOPED_TRACE(c.file);
+        const puzzle::GridSize grid = puzzle::GridFromPictureSize(c.width, c.height);
+        // The last column's and row's outlines, inside boxes at (71c, 58r):
+        // any picture short of them leaves white bands in the solved puzzle.
+        EXPECT_GE(c.width, puzzle::CutPitchX * (grid.columns - 1) + puzzle::CoreRight + 1);
+        EXPECT_GE(c.height, puzzle::CutPitchY * (grid.rows - 1) + puzzle::CoreBottom + 1);
     }
 }
 

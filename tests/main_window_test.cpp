@@ -252,10 +252,14 @@ TEST_F(MainWindowTest, HelpAndHomepageGoToTheDesktopsHandler)
     UrlRecorder recorder;
     for (const char* scheme : {"file", "http", "https"})
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &recorder, "open");
+    // Without xdg-open on the PATH the page goes through Qt's own services.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "/nonexistent");
     TForm1 form;
     form.show();
     form.ImQuestionClick();  // no help page here: nothing is reported
     form.ImWebClick();
+    qputenv("PATH", path);
     for (const char* scheme : {"file", "http", "https"})
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     ASSERT_EQ(recorder.opened.size(), 2);

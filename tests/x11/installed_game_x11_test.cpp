@@ -86,6 +86,11 @@ struct EndingCase {
     std::string line;                      ///< the one line on standard error
 };
 
+void PrintTo(const EndingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class StartFailure : public testing::TestWithParam<EndingCase> {};
 
 TEST_P(StartFailure, EndsWithOneClearLineAndStatusOne)
