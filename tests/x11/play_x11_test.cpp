@@ -280,8 +280,8 @@ TEST_F(PlayOnX, ChooserPreviewsAPictureAndAcceptingLaysTheWindowOutAnew)
     const QRect dialog = X().Geometry(*chooser);
     EXPECT_EQ(dialog, QRect(236, 185, 690, 437));
 
-    // The shipped picture folder lists "balloons.jpg" (223 x 187) first; it
-    // previews at full size, 14 pixels into the preview part.
+    // The shipped picture folder lists "balloons.jpg" (240 x 200) first; it
+    // previews at 93 percent, 223 x 186, 14 pixels into the preview part.
     const QPoint previewMiddle = dialog.topLeft() + QPoint(443 + 14 + 111, 50 + 93);
     // The folder model fills and sorts the list in the background: click
     // only once the list has looked the same for a while.
