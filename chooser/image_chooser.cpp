@@ -101,7 +101,8 @@ void TForm2::CreateControls()
 void TForm2::BindHandlers()
 {
     ShellTreeView1->OnFolderSelected = [this](const QString& folder) { ShellListView1->ShowFolder(folder); };
-    ShellListView1->Filter()->AddItem = &TForm2::ShellListView1AddFolder;
+    // The list holds files only, so no item it asks about is a folder.
+    ShellListView1->Filter()->AddFile = [](const QString& name) { return ShellListView1AddFolder(name, false); };
     ShellListView1->OnClick = [this] { ShellListView1Click(); };
     ImYes->OnMouseDown = [this](QMouseEvent* e) { ImYesMouseDown(e); };
     ImYes->OnMouseUp = [this](QMouseEvent* e) { ImYesMouseUp(e); };

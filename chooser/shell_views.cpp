@@ -115,7 +115,7 @@ bool ListItemFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePa
     // Files only: the tree beside the list is there for the folders.
     if (files->isDir(item))
         return false;
-    return !AddItem || AddItem(files->fileName(item), false);
+    return !AddFile || AddFile(files->fileName(item));
 }
 
 ShellListView::ShellListView(QWidget* parent)

@@ -50,8 +50,9 @@ public:
     explicit ListItemFilter(QObject* parent) : QSortFilterProxyModel(parent) {}
 
     void SetShownFolder(const QModelIndex& sourceFolder);
-    /// Asked for each item of the shown folder: its name and whether it is a folder.
-    std::function<bool(const QString& name, bool isFolder)> AddItem;
+    /// Asked with the name of each file of the shown folder; folders are
+    /// never listed.
+    std::function<bool(const QString& name)> AddFile;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;

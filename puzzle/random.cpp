@@ -17,15 +17,15 @@ RandomGenerator::RandomGenerator(SeedSource seedSource) : seedSource_(std::move(
 
 void RandomGenerator::ReseedRandom()
 {
-    state = seedSource_();
+    state_ = seedSource_();
 }
 
 std::int32_t RandomGenerator::RandomBelow(std::int32_t n)
 {
-    state = state * 134775813u + 1u;  // wraps mod 2^32
+    state_ = state_ * 134775813u + 1u;  // wraps mod 2^32
     if (n <= 0)
         return 0;
-    return static_cast<std::int32_t>((static_cast<std::uint64_t>(state) * static_cast<std::uint64_t>(n)) >> 32);
+    return static_cast<std::int32_t>((static_cast<std::uint64_t>(state_) * static_cast<std::uint64_t>(n)) >> 32);
 }
 
 }  // namespace puzzle

@@ -20,11 +20,12 @@ public:
     void ReseedRandom();
     /// For n > 0 a number in 0..n-1; advances the state first.
     std::int32_t RandomBelow(std::int32_t n);
-
-    std::uint32_t state = 0;
+    /// The last seed, advanced once by each draw since.
+    std::uint32_t State() const { return state_; }
 
 private:
     SeedSource seedSource_;
+    std::uint32_t state_ = 0;
 };
 
 }  // namespace puzzle

@@ -43,10 +43,10 @@ TEST(RandomGenerator, ReseedTakesTheSourceValue)
     next = 0;
     random.ReseedRandom();
     EXPECT_EQ(random.RandomBelow(1000), 0);  // state 1
-    EXPECT_EQ(random.state, 1u);
+    EXPECT_EQ(random.State(), 1u);
     next = 7;
     random.ReseedRandom();
-    EXPECT_EQ(random.state, 7u);
+    EXPECT_EQ(random.State(), 7u);
 }
 
 TEST(RandomGenerator, ClockSeedsDiffer)
@@ -124,28 +124,25 @@ TEST(AssignEdgeCodes, OneColumnAndOneRowAreFlatAcross)
 
 TEST(AssignEdgeCodes, DrawsRightThenBottomColumnByColumnAfterEachReseed)
 {
-    // Seed k gives the k-th draw; the expected sides come from the same
-    // formula applied to that seed, so a swapped or skipped draw shows.
+    // Seed k gives the k-th draw, so a swapped or skipped draw changes sides.
+    // Worked out from the generator's sequence: seed 1000 draws (0, 0)'s right
+    // side, 1001 its bottom, 1002 the right side of (0, 1), and so on.
     std::uint32_t next = 1000;
     RandomGenerator random([&] { return next++; });
     Board board;
     AssignEdgeCodes(board, 3, 2, random);
-    auto draw = [](std::uint32_t seed, std::uint64_t n) {
-        const std::uint32_t state = seed * 134775813u + 1u;
-        return static_cast<int>((state * n) >> 32);
+    struct Case { int col, row, left, top, right, bottom; };
+    const Case cases[] = {
+        {0, 0, 3, 1, 12, 10}, {0, 1, 3, 5, 8, 2},  {1, 0, 7, 1, 8, 6},
+        {1, 1, 11, 9, 12, 2}, {2, 0, 11, 1, 4, 6}, {2, 1, 7, 9, 4, 2},
     };
-    std::uint32_t seed = 1000;
-    for (int c = 0; c < 3; ++c) {
-        for (int r = 0; r < 2; ++r) {
-            const int right = draw(seed++, 1254) % 2 ? 8 : 12;
-            const int bottom = draw(seed++, 2647) % 2 ? 6 : 10;
-            if (c < 2) {
-                EXPECT_EQ(board.Cell(c, r).RightEdge, right) << c << "," << r;
-            }
-            if (r < 1) {
-                EXPECT_EQ(board.Cell(c, r).BottomEdge, bottom) << c << "," << r;
-            }
-        }
+    for (const Case& c : cases) {
+        const BoardCell& cell = board.Cell(c.col, c.row);
+        SCOPED_TRACE(testing::Message() << "cell " << c.col << "," << c.row);
+        EXPECT_EQ(cell.LeftEdge, c.left);
+        EXPECT_EQ(cell.TopEdge, c.top);
+        EXPECT_EQ(cell.RightEdge, c.right);
+        EXPECT_EQ(cell.BottomEdge, c.bottom);
     }
     EXPECT_EQ(next, 1012u) << "two reseeds per cell, border cells included";
 }

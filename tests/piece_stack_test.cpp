@@ -97,15 +97,19 @@ TEST(DealPieces, ShufflesEveryPieceOnceWithTwoReseedsPerExchange)
     EXPECT_EQ(reseeds, 2000);
     EXPECT_EQ(stack.StackSize, 70);
     EXPECT_EQ(stack.StackTop, 69);
-    std::vector<int> pieces(stack.PieceStack.begin(), stack.PieceStack.begin() + 70);
+    const std::vector<int> pieces(stack.PieceStack.begin(), stack.PieceStack.begin() + 70);
     std::vector<int> sorted = pieces;
     std::sort(sorted.begin(), sorted.end());
     for (int i = 0; i < 70; ++i)
         EXPECT_EQ(sorted[i], i);
-    int inPlace = 0;
-    for (int i = 0; i < 70; ++i)
-        inPlace += pieces[i] == i;
-    EXPECT_LT(inPlace, 10) << "a thousand exchanges leave few pieces where they started";
+    // The order that these seeds give, worked out from the generator's
+    // sequence: slot a and slot b exchanged a thousand times.
+    const std::vector<int> expected {
+        54, 14, 19, 22, 0,  3,  1,  26, 60, 63, 30, 10, 64, 67, 31, 25, 11, 8,  13, 27, 32, 12, 4,  43,
+        24, 7,  18, 35, 28, 23, 40, 39, 41, 29, 16, 17, 20, 48, 45, 21, 46, 52, 34, 42, 47, 36, 53, 57,
+        38, 33, 37, 62, 56, 59, 66, 44, 6,  65, 58, 69, 5,  51, 49, 61, 2,  55, 50, 9,  15, 68,
+    };
+    EXPECT_EQ(pieces, expected);
     EXPECT_EQ(stack.Shown(), stack.PieceStack[69]);
 }
 

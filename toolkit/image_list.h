@@ -19,11 +19,9 @@ class ImageList {
 public:
     ImageList(int width, int height);
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
     int Count() const { return static_cast<int>(entries_.size()); }
 
-    /// Adds the picture's top-left Width() x Height() area; every pixel of
+    /// Adds the picture's top-left area of the list's size; every pixel of
     /// exactly `maskColour` (alpha ignored) becomes transparent, and so does
     /// any part of the area that the picture does not cover. Returns the
     /// new entry's index.

@@ -17,7 +17,6 @@ public:
 
     /// Where the button stands when not pressed; a held button follows it.
     void SetLayoutPos(QPoint place);
-    QPoint LayoutPos() const { return layoutPos_; }
     bool IsPressed() const { return pressed_; }
 
     std::function<void()> OnClick;

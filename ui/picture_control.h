@@ -19,11 +19,10 @@ public:
 
     void SetPicture(const QImage& picture);
     const QImage& Picture() const { return picture_; }
-    /// The picture to draw on; call Repaint or update() to show the change.
+    /// The picture to draw on; call update() or repaint() to show the change.
     QImage& Canvas();
 
     void SetTransparent(bool transparent);
-    bool IsTransparent() const { return transparent_; }
 
     /// Mouse handlers; a press with a handler set is taken here and does not
     /// reach the window beneath.

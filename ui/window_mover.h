@@ -18,7 +18,6 @@ public:
 
     /// `pointer` is the global position of the press that starts the move.
     void Start(QPoint pointer);
-    bool IsFollowing() const { return following_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
