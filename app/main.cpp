@@ -1,11 +1,14 @@
+#include "app/close_on_signal.h"
 #include "app/display_platform.h"
 #include "app/main_window.h"
 #include "ui/application.h"
+#include "ui/close_signals.h"
 
 #include <QIcon>
 
 int main(int argc, char** argv)
 {
+    ui::CloseSignals closeSignals;  // first: noted from here on, answered once running
     if (!display::Prepare())
         return 1;
     ui::Application app(argc, argv);
@@ -15,5 +18,6 @@ int main(int argc, char** argv)
     Form1.show();  // runs start-up
     if (Form1.StartupFailed())
         return 1;
+    TakeSignalsAsClose(closeSignals, Form1);
     return app.exec();
 }

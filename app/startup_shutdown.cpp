@@ -25,11 +25,11 @@ bool LoadsAsJpeg(const std::string& path)
 
 void TForm1::FormShow()
 {
-    ImagePath = toolkit::ReadFirstLine(kSettingsFile);
-    // The stored picture may be gone or broken; the default one replaces it
-    // silently, and the next close stores the default's path.
-    if (!LoadsAsJpeg(ImagePath))
-        ImagePath = kDefaultPicture;
+    // The stored picture may be gone or broken, or the line too long to be a
+    // path at all; the default one replaces it silently, and the next close
+    // stores the default's path.
+    const std::optional<std::string> stored = toolkit::ReadFirstLine(kSettingsFile);
+    ImagePath = stored && LoadsAsJpeg(*stored) ? *stored : kDefaultPicture;
     ShowTime = true;
     // These paint every pixel they cover, so nothing is erased beneath them.
     ImLook->setAttribute(Qt::WA_OpaquePaintEvent);

@@ -1,5 +1,6 @@
 #include "chooser/image_chooser.h"
 
+#include "toolkit/failure.h"
 #include "toolkit/jpeg_file.h"
 #include "ui/error_box.h"
 #include "ui/picture_button.h"
@@ -211,8 +212,13 @@ void TForm2::ShowGridLabel(int columns, int rows)
 
 void TForm2::ImYesClick()
 {
-    if (ChoiceAcceptable())
-        done(Accepted);
+    if (!ChoiceAcceptable())
+        return;
+    // Refused here, with the reason, rather than stored in two lines and lost
+    // at the next start.
+    if (chooser::HoldsLineBreak(ChosenPath()))
+        throw toolkit::Failure(chooser::kLineBreakRefusal);
+    done(Accepted);
 }
 
 void TForm2::ImNoClick()

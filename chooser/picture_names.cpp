@@ -7,4 +7,13 @@ bool HasPictureSuffix(QStringView name)
     return name.endsWith(u".jpg", Qt::CaseSensitive) || name.endsWith(u".jpeg", Qt::CaseSensitive);
 }
 
+bool HoldsLineBreak(QStringView path)
+{
+    return path.contains(u'\n') || path.contains(u'\r');
+}
+
+const char* const kLineBreakRefusal =
+    "The path of this picture holds a line break, which the settings file cannot keep. "
+    "Rename the picture or its folder to choose it";
+
 }  // namespace chooser

@@ -8,4 +8,11 @@ namespace chooser {
 /// case: "photo.JPG" is no picture to the chooser.
 bool HasPictureSuffix(QStringView name);
 
+/// True for a path that holds a line feed or a carriage return: settings.dat
+/// keeps the path as its one line, and such a path would come back cut.
+bool HoldsLineBreak(QStringView path);
+
+/// What the chooser says when it refuses such a path.
+extern const char* const kLineBreakRefusal;
+
 }  // namespace chooser

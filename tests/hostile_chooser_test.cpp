@@ -1,11 +1,13 @@
 // The image chooser over a folder of hostile pictures, and with a hostile
 // background.
 #include "app/main_window.h"
+#include "ui/error_box.h"
 #include "ui/picture_button.h"
 #include "ui/picture_control.h"
 #include "ui/text_label.h"
 #include "chooser/image_chooser.h"
 #include "chooser/picture_folder.h"
+#include "chooser/picture_names.h"
 #include "chooser/shell_views.h"
 #include "play/piece_window.h"
 #include "tests/support/chooser_driver.h"
@@ -208,6 +210,38 @@ TEST_F(HostileChooserTest, PathWithSpacesAndNonAsciiLettersIsChosenStoredAndRead
     EXPECT_EQ(again.ImagePath, place + name);
     EXPECT_EQ(again.ImageList1.Count(), 16);
     EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join("|").toStdString();
+}
+
+TEST_F(HostileChooserTest, PathWithALineBreakIsRefusedAtAcceptWithTheReason)
+{
+    // settings.dat keeps the path as one line: stored, such a path would come
+    // back cut at the next start and be replaced by the default.
+    const std::string place = folder.File("breaks/");
+    const std::string names[] = {"two\nlines.jpg", "carriage\rreturn.jpg"};
+    for (const std::string& name : names)
+        folder.WritePicture("breaks/" + name, 300, 250);
+    chooser::SetPictureFolder(QString::fromStdString(place));
+    TForm1 form;
+    form.show();
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        bool stayedOpen = false;
+        WhenChooserOpens([&](TForm2& chooser) {
+            const QString shown = QString::fromStdString(name);
+            ASSERT_TRUE(WaitUntil([&] { return ListedNames(chooser).contains(shown); }));
+            ASSERT_TRUE(ClickListed(chooser, shown));
+            Click(chooser.ImYes);
+            stayedOpen = chooser.isVisible();
+            Click(chooser.ImNo);
+        });
+        Click(form.ImSettings);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(errors.messages, QStringList {ui::ErrorBoxText(chooser::kLineBreakRefusal)});
+        errors.messages.clear();
+        EXPECT_EQ(form.ImagePath, "puzzle/washington.jpg");
+    }
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(folder.Read("settings.dat"), "puzzle/washington.jpg\r\n");
 }
 
 TEST_F(HostileChooserTest, HostileBackgroundIsReportedAndTheWindowOpensWithoutIt)

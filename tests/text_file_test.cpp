@@ -3,11 +3,13 @@
 #include "tests/support/temp_folder.h"
 
 #include "tests/support/failure_text.h"
+#include "tests/support/resource_probe.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -18,9 +20,10 @@ using testing_support::TempFolder;
 
 TEST(ReadFirstLine, TakesTheFirstLineOfAnyShape)
 {
-    const std::string longLine(1 << 20, 'x');
+    const std::string longest(toolkit::kLongestFirstLine, 'x');
     const std::string foreign = "bilder/\xE9t\xE9\xFF.jpg";  // Latin-1 bytes, not UTF-8
-    struct Case { std::string contents, line; };
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case { std::string contents; std::optional<std::string> line; };
     const Case cases[] = {
         {"", ""},
         {"puzzle/a.jpg\r\n", "puzzle/a.jpg"},
@@ -31,15 +34,34 @@ TEST(ReadFirstLine, TakesTheFirstLineOfAnyShape)
         {"\r\nsecond", ""},
         {"a\rb\n", "a\rb"},
         {"  spaced  \r\n", "  spaced  "},
-        {longLine + "\r\nnext", longLine},
         {foreign + "\r\n", foreign},
         {std::string("nul\0byte\n", 9), std::string("nul\0byte", 8)},
+        // What editors and text-mode writers add is no part of a path.
+        {"puzzle/a.jpg\r\r\n", "puzzle/a.jpg"},
+        {bom + "puzzle/a.jpg\r\n", "puzzle/a.jpg"},
+        {"x" + bom + "\n", "x" + bom},
+        // Beyond any path: given up, not read on.
+        {longest + "\nnext", longest},
+        {longest + "\r\nnext", std::nullopt},
+        {longest + "y", std::nullopt},
     };
     TempFolder folder;
     for (const Case& c : cases) {
         folder.Write("settings.dat", c.contents);
-        EXPECT_EQ(toolkit::ReadFirstLine(folder.File("settings.dat")), c.line);
+        EXPECT_EQ(toolkit::ReadFirstLine(folder.File("settings.dat")), c.line) << c.contents.substr(0, 30);
     }
+}
+
+TEST(ReadFirstLine, FirstLineOfAGigabyteCostsNeitherMemoryNorTime)
+{
+    // A sparse file: a gigabyte of NUL bytes and no line end, taking no disk.
+    TempFolder folder;
+    folder.Write("settings.dat", "");
+    ASSERT_EQ(truncate(folder.File("settings.dat").c_str(), off_t {1} << 30), 0);
+    testing_support::ResourceProbe probe;
+    ASSERT_TRUE(probe.Valid());
+    EXPECT_FALSE(toolkit::ReadFirstLine(folder.File("settings.dat")).has_value());  // never printed: it may be huge
+    EXPECT_LT(probe.PeakGrowthMegabytes(), 8);
 }
 
 TEST(ReadFirstLine, MissingFileIsNotFound)
@@ -77,7 +99,7 @@ TEST(ReplaceWithLine, KeepsTheFilesPermissionsAndLeavesNoScratchFile)
     EXPECT_EQ(entries, 1);
 }
 
-TEST(ReplaceWithLine, ReadOnlyFileOrFolderIsRefusedEvenForRoot)
+TEST(ReplaceWithLine, ReadOnlyFileIsRefusedEvenForRoot)
 {
     TempFolder folder;
     folder.Write("settings.dat", "kept\r\n");
@@ -85,38 +107,35 @@ TEST(ReplaceWithLine, ReadOnlyFileOrFolderIsRefusedEvenForRoot)
     EXPECT_EQ(FailureText([&] { toolkit::ReplaceWithLine(folder.File("settings.dat"), "new"); }),
               "File access denied");
     EXPECT_EQ(folder.Read("settings.dat"), "kept\r\n");
-
-    TempFolder locked;
-    locked.Write("settings.dat", "kept\r\n");
-    chmod(locked.Path().c_str(), 0555);
-    EXPECT_EQ(FailureText([&] { toolkit::ReplaceWithLine(locked.File("settings.dat"), "new"); }),
-              "File access denied");
-    EXPECT_EQ(locked.Read("settings.dat"), "kept\r\n");
 }
 
 TEST(ReplaceWithLine, FailedWriteKeepsTheOldContents)
 {
     // A file-size limit makes the write fail part way, as a full disk would;
-    // it holds for root too. Run in a child so the limit stays there.
-    TempFolder folder;
-    folder.Write("settings.dat", "puzzle/old.jpg\r\n");
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit {100, 100};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        const std::string text =
-            FailureText([&] { toolkit::ReplaceWithLine(folder.File("settings.dat"), std::string(5000, 'n')); });
-        _exit(text == "Disk full" ? 0 : 1);
+    // it holds for root too. Run in a child so the limit stays there. The
+    // write goes beside the file, or in place where the folder is locked.
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "in place" : "beside");
+        TempFolder folder;
+        folder.Write("settings.dat", "puzzle/old.jpg\r\n");
+        if (locked)
+            chmod(folder.Path().c_str(), 0555);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit {100, 100};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            const std::string text =
+                FailureText([&] { toolkit::ReplaceWithLine(folder.File("settings.dat"), std::string(5000, 'n')); });
+            _exit(text == "Disk full" ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the write should fail with \"Disk full\"";
+        EXPECT_EQ(folder.Read("settings.dat"), "puzzle/old.jpg\r\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1)
+            << "no scratch file left behind";
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write should fail with \"Disk full\"";
-    EXPECT_EQ(folder.Read("settings.dat"), "puzzle/old.jpg\r\n");
-    int entries = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
-        entries += entry.is_regular_file();
-    EXPECT_EQ(entries, 1) << "no scratch file left behind";
 }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,42 +25,75 @@ void RejectEmbeddedNul(const std::string& path)
         ThrowFileError(EINVAL);
 }
 
-constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
-
-// Root ignores permission bits; a file the user marked read-only must still
-// be refused, as it would be for anybody else.
-void RefuseIfMarkedReadOnly(const std::string& path, mode_t* keepMode)
-{
-    struct stat info {};
-    if (stat(path.c_str(), &info) == 0) {
-        if (!(info.st_mode & kAnyWriteBit))
-            ThrowFileError(EACCES);
-        if (S_ISDIR(info.st_mode))
-            ThrowFileError(EISDIR);
-        // The new file is renamed over the old one, which would replace a
-        // device or a pipe (even /dev/null, for root) by a plain file.
-        if (!S_ISREG(info.st_mode))
-            ThrowFileError(EACCES);
-        *keepMode = info.st_mode & 07777;
-    } else if (errno != ENOENT) {
-        ThrowFileError(errno);
+/// Closes a descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            close(fd_);
     }
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    if (stat(folder.empty() ? "." : folder.c_str(), &info) != 0)
-        ThrowFileError(errno);
-    if (!(info.st_mode & kAnyWriteBit))
-        ThrowFileError(EACCES);
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+    /// Closes now, for the error that a delayed write may report only here.
+    int Close()
+    {
+        const int result = close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+// ---- Reading ----
+
+void DropByteOrderMark(std::string& line)
+{
+    if (line.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        line.erase(0, 3);
 }
 
-bool WriteAll(int fd, const std::string& bytes)
+void DropCarriageReturns(std::string& line)
+{
+    while (!line.empty() && line.back() == '\r')
+        line.pop_back();
+}
+
+// ---- Writing ----
+
+constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
+
+// Root may write anything; what the user marked read-only must still be
+// refused, as it would be for anybody else.
+bool MayWrite(const std::string& path, const struct stat& info)
+{
+    if (geteuid() == 0)
+        return (info.st_mode & kAnyWriteBit) != 0;
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+bool WriteAllAt(int fd, const std::string& bytes, off_t offset)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
             return false;
+        }
         done += static_cast<std::size_t>(n);
     }
     return true;
@@ -75,9 +109,92 @@ std::string ResolveLink(const std::string& path)
     return error ? path : target.string();
 }
 
+/// The settings file as it is before the write, opened for writing as the
+/// running user would open it; no descriptor when there is no file yet.
+struct ExistingFile {
+    int fd = -1;
+    struct stat info {};
+};
+
+ExistingFile OpenForWriting(const std::string& path)
+{
+    ExistingFile file;
+    if (stat(path.c_str(), &file.info) != 0) {
+        if (errno != ENOENT)
+            ThrowFileError(errno);
+        return file;
+    }
+    if (S_ISDIR(file.info.st_mode))
+        ThrowFileError(EISDIR);
+    // Renaming over a device or a pipe would replace it (even /dev/null, for
+    // root) by a plain file, and writing one is no settings file either.
+    if (!S_ISREG(file.info.st_mode) || !MayWrite(path, file.info))
+        ThrowFileError(EACCES);
+    file.fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (file.fd < 0)
+        ThrowFileError(errno);
+    // What was checked must be what was opened.
+    struct stat opened {};
+    if (fstat(file.fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_ino != file.info.st_ino) {
+        close(file.fd);
+        ThrowFileError(EACCES);
+    }
+    return file;
+}
+
+/// Writes `text` to a scratch file beside `target` and renames it over the
+/// target. Gives 0, or the error that stopped it; no scratch file is left
+/// either way. `old` is the file being replaced, or null.
+int ReplaceThroughScratchFile(const std::string& target, const std::string& text, const struct stat* old)
+{
+    const std::string folder = FolderOf(target);
+    struct stat folderInfo {};
+    if (stat(folder.c_str(), &folderInfo) != 0)
+        return errno;
+    if (!MayWrite(folder, folderInfo))
+        return EACCES;
+    // A short name of its own: one built from the target's name could pass
+    // the file system's limit on a name.
+    std::string scratch = folder + "/.settings-XXXXXX";
+    Descriptor fd(mkostemp(scratch.data(), O_CLOEXEC));
+    if (fd.Get() < 0)
+        return errno;
+    const mode_t mode = old ? old->st_mode & 07777 : 0644;
+    // The new file must be the old one's in all but its contents: its owner
+    // and group too, or the write goes in place.
+    const bool written = WriteAllAt(fd.Get(), text, 0)
+        && (!old || fchown(fd.Get(), old->st_uid, old->st_gid) == 0)
+        && fchmod(fd.Get(), mode) == 0 && fsync(fd.Get()) == 0;
+    int error = errno;
+    if (fd.Close() == 0 && written && std::rename(scratch.c_str(), target.c_str()) == 0)
+        return 0;
+    if (written)
+        error = errno;
+    unlink(scratch.c_str());
+    return error == 0 ? EIO : error;
+}
+
+/// Writes `text` over the start of the open file and cuts the file to its
+/// length. The room is reserved first: once it is there, the write cannot
+/// run out of space half way, so the file holds the old line or the new one.
+void WriteInPlace(int fd, const std::string& text)
+{
+    struct stat info {};
+    if (fstat(fd, &info) != 0)
+        ThrowFileError(errno);
+    const off_t length = static_cast<off_t>(text.size());
+    if (length > info.st_size) {
+        const int error = posix_fallocate(fd, 0, length);
+        if (error != 0 && error != EOPNOTSUPP && error != EINVAL)
+            ThrowFileError(error);
+    }
+    if (!WriteAllAt(fd, text, 0) || ftruncate(fd, length) != 0 || fsync(fd) != 0)
+        ThrowFileError(errno);
+}
+
 }  // namespace
 
-std::string ReadFirstLine(const std::string& path)
+std::optional<std::string> ReadFirstLine(const std::string& path)
 {
     // Only a plain file is a settings file: a pipe could keep the read waiting,
     // and a device such as /dev/zero would feed an endless line.
@@ -90,16 +207,16 @@ std::string ReadFirstLine(const std::string& path)
     std::size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
         const char* end = static_cast<const char*>(std::memchr(buffer, '\n', n));
-        if (end) {
-            line.append(buffer, static_cast<std::size_t>(end - buffer));
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            return line;
-        }
-        line.append(buffer, n);
+        line.append(buffer, end ? static_cast<std::size_t>(end - buffer) : n);
+        if (line.size() > kLongestFirstLine)
+            return std::nullopt;
+        if (end)
+            break;
     }
     if (std::ferror(file.get()))
         ThrowFileError(errno == 0 ? EIO : errno);
+    DropByteOrderMark(line);
+    DropCarriageReturns(line);
     return line;
 }
 
@@ -107,25 +224,18 @@ void ReplaceWithLine(const std::string& path, const std::string& line)
 {
     RejectEmbeddedNul(path);
     const std::string target = ResolveLink(path);
-    mode_t mode = 0644;  // for a file that does not exist yet
-    RefuseIfMarkedReadOnly(target, &mode);
-
-    std::string temporary = target + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0)
-        ThrowFileError(errno);
-    const bool written = WriteAll(fd, line + "\r\n") && fchmod(fd, mode) == 0 && fsync(fd) == 0;
-    const int writeError = errno;
-    if (close(fd) != 0 || !written) {
-        const int error = written ? errno : writeError;
-        unlink(temporary.c_str());
-        ThrowFileError(error);
+    const std::string text = line + "\r\n";
+    const ExistingFile existing = OpenForWriting(target);
+    if (existing.fd < 0) {
+        if (const int error = ReplaceThroughScratchFile(target, text, nullptr))
+            ThrowFileError(error);
+        return;
     }
-    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        unlink(temporary.c_str());
-        ThrowFileError(error);
-    }
+    Descriptor fd(existing.fd);
+    // A second name would keep the old contents: replacing would split them.
+    if (existing.info.st_nlink == 1 && ReplaceThroughScratchFile(target, text, &existing.info) == 0)
+        return;
+    WriteInPlace(fd.Get(), text);
 }
 
 }  // namespace toolkit

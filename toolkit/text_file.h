@@ -1,21 +1,37 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace toolkit {
 
-/// The first line of a text file: everything up to the first line feed, less
-/// a carriage return right before it. Any length; the last line may lack its
-/// line end; the bytes come back exactly as stored. Throws Failure with the
-/// platform's message ("File not found", "File access denied", ...). Only a
-/// plain file is read: a folder, a device or a pipe is "File access denied".
-std::string ReadFirstLine(const std::string& path);
+/// The longest first line that ReadFirstLine hands back. No path the system
+/// can open is longer than PATH_MAX (4096 bytes), so a longer line can never
+/// name a picture; reading on would only cost memory and time.
+inline constexpr std::size_t kLongestFirstLine = 64 * 1024;
 
-/// Replaces the file's contents with `line` and CR LF. The old file stays
-/// whole until the new one is complete: the text goes to a file beside it,
-/// which is then renamed over it. A file or folder without any write
-/// permission bit is refused as "File access denied", even for root, and so
-/// is a folder, a device or a pipe.
+/// The first line of a text file: everything up to the first line feed, less
+/// the carriage returns right before it and a UTF-8 byte-order mark at the
+/// start of the file (an editor's additions: ReplaceWithLine writes neither,
+/// and no stored path can hold a line break). The last line may lack its line
+/// end; the other bytes come back exactly as stored. A first line of more
+/// than kLongestFirstLine bytes before its line feed gives nothing, and no
+/// more of it is read.
+/// Throws Failure with the platform's message ("File not found", "File access
+/// denied", ...). Only a plain file is read: a folder, a device or a pipe is
+/// "File access denied".
+std::optional<std::string> ReadFirstLine(const std::string& path);
+
+/// Replaces the file's contents with `line` and CR LF, the old file whole
+/// until the new one is complete where it can be: the text goes to a scratch
+/// file beside it, which is then renamed over it. Where that cannot work or
+/// would change the file (a mount point, a folder that is not writable, an
+/// owner or hard links that the new file could not keep) the file is written
+/// in place, with its room reserved first so that it holds the old line or
+/// the new one. Only what a plain write would also meet is reported: a file
+/// the user may not write is "File access denied", and so is a file without
+/// any write permission bit for root, a folder, a device or a pipe.
 void ReplaceWithLine(const std::string& path, const std::string& line);
 
 }  // namespace toolkit

@@ -8,6 +8,7 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace x11_harness {
@@ -49,6 +50,10 @@ std::vector<char*> CStrings(const std::vector<std::string>& strings)
             close(fd);
     if (options.inheritedFd >= 0)
         fcntl(options.inheritedFd, F_SETFD, 0);
+    if (options.fileSizeLimit >= 0) {
+        const rlimit limit {static_cast<rlim_t>(options.fileSizeLimit), static_cast<rlim_t>(options.fileSizeLimit)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
     execve(argv[0], argv, env);
     _exit(127);
 }

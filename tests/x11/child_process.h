@@ -20,6 +20,7 @@ public:
         std::string workingDirectory;          ///< empty: the test's own
         std::string logFile;                   ///< receives standard output and error
         int inheritedFd = -1;                  ///< one descriptor the child keeps open
+        long fileSizeLimit = -1;               ///< bytes a file may grow to; -1: the test's own limit
     };
 
     explicit ChildProcess(const Options& options);

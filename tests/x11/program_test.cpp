@@ -103,14 +103,20 @@ void ProgramTest::StartProgram()
     StartProgram({QUILTARA_PROGRAM}, folder.Path(), logs_.File("home"));
 }
 
+void ProgramTest::StartProgram(long fileSizeLimit)
+{
+    StartProgram({QUILTARA_PROGRAM}, folder.Path(), logs_.File("home"), fileSizeLimit);
+}
+
 void ProgramTest::StartProgram(const std::vector<std::string>& argv, const std::string& workingDirectory,
-                               const std::string& home)
+                               const std::string& home, long fileSizeLimit)
 {
     ChildProcess::Options options;
     options.argv = argv;
     options.environment = ClientEnvironment(server_->DisplayName(), home);
     options.workingDirectory = workingDirectory;
     options.logFile = logs_.File("program.log");
+    options.fileSizeLimit = fileSizeLimit;
     program_ = std::make_unique<ChildProcess>(options);
 }
 
