@@ -1,6 +1,5 @@
 #include "chooser/image_chooser.h"
 
-#include "toolkit/failure.h"
 #include "toolkit/jpeg_file.h"
 #include "ui/error_box.h"
 #include "ui/picture_button.h"
@@ -215,9 +214,11 @@ void TForm2::ImYesClick()
     if (!ChoiceAcceptable())
         return;
     // Refused here, with the reason, rather than stored in two lines and lost
-    // at the next start.
-    if (chooser::HoldsLineBreak(ChosenPath()))
-        throw toolkit::Failure(chooser::kLineBreakRefusal);
+    // at the next start. The window stays open for another choice.
+    if (chooser::HoldsLineBreak(ChosenPath())) {
+        ui::ShowErrorBox(chooser::kLineBreakRefusal);
+        return;
+    }
     done(Accepted);
 }
 

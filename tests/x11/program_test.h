@@ -49,7 +49,7 @@ protected:
     /// `home` as the home folder.
     void StartProgram(const std::vector<std::string>& argv, const std::string& workingDirectory,
                       const std::string& home, long fileSizeLimit = -1);
-    /// The program under a file size limit of `bytes`, which holds for it alone.
+    /// Starts the program under a file size limit in bytes, which holds for it alone.
     void StartProgram(long fileSizeLimit);
     XSession& X() { return *session_; }
     ChildProcess& Program() { return *program_; }
