@@ -38,7 +38,7 @@ void WatchPlatformStart(QtMsgType type, const QMessageLogContext& context, const
                          Environment("DISPLAY").c_str());
         else
             std::fprintf(stderr, "quiltara: cannot open a window: Qt's platform \"%s\" did not start\n",
-                         platform.c_str());
+                         platform.empty() ? "default" : platform.c_str());
         std::_Exit(1);
     }
     heldMessages.push_back({type, context.category ? context.category : "", text});
