@@ -48,11 +48,43 @@ void TForm1::Button2Click()
 
     const puzzle::GridSize grid {ColCount, RowCount};
     puzzle::BuildOutput built {Board, {ImageList1, ImageList2, ImageList_bg}, {}, {}};
-    puzzle::BuildPuzzle({ImagePath, BackgroundPath, BoardBackground, grid, width()}, Cutter, Random, built,
-                        [this](const QImage& board) { Image1->SetPicture(board); });
+    bool boardDrawn = false;
+    try {
+        puzzle::BuildPuzzle({ImagePath, BackgroundPath, BoardBackground, grid, width()}, Cutter, Random, built,
+                            [&](const QImage& board) {
+                                Image1->SetPicture(board);
+                                boardDrawn = true;
+                            });
+    } catch (...) {
+        LeaveNoPuzzle(boardDrawn);
+        throw;
+    }
     DealPieces();
 
     Image3->setGeometry(QRect(Image1->pos(), puzzle::HintPictureSize(grid)));
     Image3->SetPicture(built.hintPicture);
     PieceWindow->show();
+}
+
+// A build that failed has emptied the piece lists and given the board fresh
+// empty cells: no piece is left anywhere, so the stack, the tray and the hint
+// hold nothing, and no game can go on. The board shows what is true of
+// it: the fresh outlines, or the bare background when they were not drawn.
+void TForm1::LeaveNoPuzzle(bool boardDrawn)
+{
+    for (int c = 0; c < ColCount; ++c)
+        for (int r = 0; r < RowCount; ++r)
+            Board.Cell(c, r).Occupant = puzzle::NoPiece;
+    ImageList1.Clear();
+    ImageList2.Clear();
+    ImageList_bg.Clear();
+    Tray = puzzle::TrayStack();
+    Dragging = false;
+    LiftedFrom = -1;
+    StopGame();
+    if (!boardDrawn)
+        Image1->SetPicture(puzzle::DrawWaitingPicture(BoardBackground, width(), RowCount));
+    Image1->repaint();
+    Image3->SetPicture(QImage());
+    ShowTrayPiece();  // stays hidden, as the build left it, until a build succeeds
 }

@@ -25,8 +25,20 @@ void TForm1::Button5Click()
         return;
     // The chooser's place on the screen is painted before the long build.
     repaint();
+    const std::string previous = ImagePath;
     ImagePath = QFile::encodeName(chosen).toStdString();
-    NewImage();
+    try {
+        NewImage();
+    } catch (...) {
+        // The game the player left is over whatever failed. A picture that
+        // could not be read is not taken: the window and the puzzle on it
+        // still belong to the picture before, and it stays the current one.
+        if (laidOutFor_ != ImagePath)
+            ImagePath = previous;
+        StopGame();
+        Label1->setText(QStringLiteral("00:00"));
+        throw;
+    }
     StopGame();
     Label1->setText(QStringLiteral("00:00"));
 }

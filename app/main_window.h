@@ -108,6 +108,7 @@ private:
     void CentreOnScreen(bool keepOnScreen);
     /// The tray's piece on show again, shaped and painted.
     void ShowTrayPiece();
+    void LeaveNoPuzzle(bool boardDrawn);
     void ReturnLiftedPieceHome();
     QPoint PointerOnMainWindow(const QMouseEvent* event) const;
     play::DropTarget DropTarget() const;
@@ -116,4 +117,5 @@ private:
     ui::WindowMover* mover_ = nullptr;
     bool shownBefore_ = false;
     bool startupFailed_ = false;
+    std::string laidOutFor_;  ///< the picture the window and its puzzle were made for
 };

@@ -9,8 +9,13 @@
 
 void TForm1::NewImage()
 {
-    PieceWindow->hide();
+    // Both files are read before anything changes: when either cannot be
+    // read, the window, the grid and the puzzle stay as they were.
     const toolkit::JpegHeader picture = toolkit::ReadJpegHeader(ImagePath);
+    QImage background = toolkit::DecodeJpeg(BackgroundPath).convertToFormat(QImage::Format_RGB32);
+
+    PieceWindow->hide();
+    laidOutFor_ = ImagePath;
     const puzzle::GridSize grid = puzzle::GridFromPictureSize(picture.width, picture.height);
     ColCount = grid.columns;
     RowCount = grid.rows;
@@ -34,7 +39,7 @@ void TForm1::NewImage()
     ImWeb->show();
     PieceWindow->move(Image2->pos());
 
-    BoardBackground = toolkit::DecodeJpeg(BackgroundPath).convertToFormat(QImage::Format_RGB32);
+    BoardBackground = std::move(background);
     MainWindowRegion();
     Button2Click();
 }

@@ -4,12 +4,17 @@
 #include "chooser/image_chooser.h"
 #include "chooser/picture_folder.h"
 #include "play/clock_text.h"
+#include "toolkit/jpeg_file.h"
+#include "puzzle/board_picture.h"
 #include "tests/support/chooser_driver.h"
+#include "tests/support/cut_checks.h"
 #include "tests/support/error_recorder.h"
 #include "tests/support/mouse.h"
+#include "tests/support/play_invariants.h"
 #include "tests/support/temp_folder.h"
 
 #include <QTimer>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -113,4 +118,92 @@ TEST_F(ChoosePictureTest, CancelLeavesPuzzleAndGameAsTheyWereWhileTheClockCounts
         EXPECT_EQ(form.ImLamp->Picture(), form.lamp1->Picture());
     }
     EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join("|").toStdString();
+}
+
+// Whatever fails in taking a picture or building a puzzle, the grid, the
+// board, the piece lists, the stack and the tray still agree, the game is
+// stopped, and the board shows something true.
+TEST_F(ChoosePictureTest, AFailedPictureChangeOrBuildLeavesAStoppedGameWhosePartsAgree)
+{
+    const std::string bgError = "Cannot open file \"" + folder.File("bg.jp_") + "\". No such file or directory.";
+    const std::string newPicture = folder.File("chooser/new 4x5.jpg");
+    const std::string pictureError = "Cannot open file \"" + newPicture + "\". No such file or directory.";
+    const std::string startError =
+        "Cannot open file \"" + folder.File("pics/start.jpg") + "\". No such file or directory.";
+
+    struct Case {
+        const char* what;
+        const char* removed;  ///< just before the picture is accepted or the lamp pressed
+        bool accept;          ///< else the lamp starts a new game
+        std::string error;
+        int cols, rows;       ///< the grid afterwards
+        int pieces;           ///< pieces left afterwards: all, or none when the build failed
+    };
+    const Case cases[] = {
+        // Nothing has changed yet: the picture before stays, with its puzzle.
+        {"background gone at an accept", "bg.jp_", true, bgError, 8, 7, 56},
+        {"picture gone after it was listed", "chooser/new 4x5.jpg", true, pictureError, 8, 7, 56},
+        // The build has emptied the lists: no puzzle is left.
+        {"picture gone at the lamp", "pics/start.jpg", false, startError, 8, 7, 0},
+        {"background gone at the lamp", "bg.jp_", false, bgError, 8, 7, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.WritePicture("bg.jp_", 900, 620);
+        folder.WritePicture("pics/start.jpg", 71 * 8 + 10, 59 * 7 + 10);
+        folder.WritePicture("chooser/new 4x5.jpg", 71 * 4 + 10, 59 * 5 + 10);
+        if (form.GameStopped)
+            form.ImLampClick();
+        // A piece placed on its home cell.
+        TMyPanel* panel = form.PieceWindow;
+        const puzzle::CellIndex home = puzzle::HomeCell(panel->CurrentPiece, form.RowCount);
+        const QPoint onBoard = QPoint(68 * home.col + 56, 56 * home.row + 48) + form.Image1->pos();
+        Press(panel, {56, 48});
+        MoveHeld(panel, onBoard - panel->pos());
+        Release(panel, onBoard - panel->pos());
+        ASSERT_GE(form.Board.Cell(home.col, home.row).Occupant, 0);
+        const int trayTop = form.Tray.StackTop;
+        errors.messages.clear();
+        if (c.accept) {
+            ClickSettings([&](TForm2& chooser) {
+                ASSERT_TRUE(WaitForListing(chooser, {"new 4x5.jpg"}));
+                ASSERT_TRUE(ClickListed(chooser, "new 4x5.jpg"));
+                std::remove(folder.File(c.removed).c_str());
+                Click(chooser.ImYes);
+            });
+        } else {
+            form.ImLampClick();  // stops the game
+            std::remove(folder.File(c.removed).c_str());
+            Click(form.ImLamp);
+        }
+        EXPECT_EQ(errors.messages, QStringList {QString::fromStdString(c.error)});
+        EXPECT_EQ(BrokenPlayRule(form), "");
+        EXPECT_EQ(form.ColCount, c.cols);
+        EXPECT_EQ(form.RowCount, c.rows);
+        EXPECT_EQ(form.ImageList1.Count(), c.pieces);
+        EXPECT_EQ(form.ImagePath, "pics/start.jpg") << "an unreadable picture is not taken";
+        EXPECT_TRUE(form.GameStopped);
+        EXPECT_FALSE(form.ClockRunning);
+        EXPECT_EQ(form.ImLamp->Picture(), form.lamp2->Picture());
+        EXPECT_EQ(form.Label1->text(), "00:00");
+        if (c.pieces == 0) {
+            EXPECT_EQ(form.PieceWindow->CurrentPiece, -1);
+            EXPECT_TRUE(form.Image3->Picture().isNull()) << "no hint of a puzzle that is not there";
+            // No waiting text stays: the fresh outlines, or the bare background.
+            if (std::string(c.removed) == "bg.jp_")
+                EXPECT_EQ(form.Image1->Picture(),
+                          puzzle::DrawWaitingPicture(form.BoardBackground, form.width(), form.RowCount));
+            else
+                ExpectBoardPicture(form.Image1->Picture(), toolkit::DecodeJpeg("bg.jp_"), form.Board,
+                                   {form.ColCount, form.RowCount}, form.MaskList, form.width());
+        } else {
+            EXPECT_TRUE(form.PieceWindow->isVisible());
+            EXPECT_EQ(form.Tray.StackTop, trayTop) << "the tray as it was";
+            EXPECT_GE(form.Board.Cell(home.col, home.row).Occupant, 0) << "the placed piece stays";
+        }
+        // The tray steps without fault.
+        Press(form.Image2, {100, 100}, Qt::RightButton);
+        EXPECT_EQ(errors.messages.size(), 1);
+        EXPECT_EQ(BrokenPlayRule(form), "");
+    }
 }

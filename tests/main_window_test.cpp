@@ -278,7 +278,7 @@ TEST_F(MainWindowTest, CloseButtonRunsShutdown)
     EXPECT_EQ(folder.Read("settings.dat"), "pics/8x7.jpg\r\n");
 }
 
-TEST_F(MainWindowTest, UnreadablePictureLaterKeepsLayoutRegionAndGrid)
+TEST_F(MainWindowTest, UnreadablePictureLaterKeepsLayoutRegionGridAndPuzzle)
 {
     TForm1 form;
     form.show();
@@ -292,7 +292,8 @@ TEST_F(MainWindowTest, UnreadablePictureLaterKeepsLayoutRegionAndGrid)
     EXPECT_EQ(form.ImLamp->pos(), lamp);
     EXPECT_EQ(form.ColCount, 8);
     EXPECT_EQ(form.RowCount, 7);
-    EXPECT_FALSE(form.PieceWindow->isVisible());
+    EXPECT_TRUE(form.PieceWindow->isVisible()) << "the tray keeps the puzzle's piece";
+    EXPECT_EQ(form.ImageList1.Count(), 56);
 }
 
 #include "main_window_test.moc"
