@@ -6,17 +6,23 @@
 #include "ui/text_label.h"
 #include "play/piece_window.h"
 #include "puzzle/board.h"
+#include "puzzle/board_picture.h"
+#include "puzzle/cutter.h"
 
 void TForm1::NewImage()
 {
     // Both files are read before anything changes: when either cannot be
     // read, the window, the grid and the puzzle stay as they were.
     const toolkit::JpegHeader picture = toolkit::ReadJpegHeader(ImagePath);
-    QImage background = toolkit::DecodeJpeg(BackgroundPath).convertToFormat(QImage::Format_RGB32);
+    const puzzle::GridSize grid = puzzle::GridFromPictureSize(picture.width, picture.height);
+    // Only the area that the face shows and the cut reads: a background that
+    // claims a huge size costs no more than one of the face's size.
+    const QSize usedArea = puzzle::BoardPictureSize(grid).expandedTo(puzzle::CutArea(grid));
+    QImage background = toolkit::DecodeJpegTopLeft(BackgroundPath, usedArea.width(), usedArea.height())
+                            .convertToFormat(QImage::Format_RGB32);
 
     PieceWindow->hide();
     laidOutFor_ = ImagePath;
-    const puzzle::GridSize grid = puzzle::GridFromPictureSize(picture.width, picture.height);
     ColCount = grid.columns;
     RowCount = grid.rows;
     const MainWindowLayout layout = LayOutMainWindow(grid);

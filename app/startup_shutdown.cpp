@@ -41,7 +41,8 @@ void TForm1::FormShow()
     Dragging = false;
     CreatePieceWindow();
     BackgroundPath = kBackgroundFile;
-    const QImage background = toolkit::DecodeJpeg(BackgroundPath);
+    // Shown unscaled from its top-left corner: no more of it is decoded.
+    const QImage background = toolkit::DecodeJpegTopLeft(BackgroundPath, width(), height());
     Image1->resize(size());
     Image1->SetPicture(background.convertToFormat(QImage::Format_RGB32));
 

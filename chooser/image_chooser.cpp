@@ -149,7 +149,8 @@ void TForm2::FormShow()
 
 void TForm2::ShowBackground()
 {
-    const QImage background = toolkit::DecodeJpeg(kBackgroundFile);
+    // Shown unscaled from its top-left corner: no more of it is decoded.
+    const QImage background = toolkit::DecodeJpegTopLeft(kBackgroundFile, width(), height());
     Image4->SetPicture(background.convertToFormat(QImage::Format_RGB32));
     Image4->setGeometry(0, 0, width(), height());
     // Drawn into the picture, so it is clipped to the picture's own size.

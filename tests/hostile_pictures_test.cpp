@@ -87,6 +87,7 @@ TEST(HostilePictures, EveryReaderGivesItsOutcomeWithoutAllocatingForAClaimedSize
     const std::string empty = JpegError(JERR_INPUT_EMPTY);
     const std::string noJpeg = JpegError(JERR_NO_SOI);
     const std::string tooBig = JpegError(JERR_IMAGE_TOO_BIG);
+    const std::string noStore = JpegError(JERR_NO_BACKING_STORE);
     auto cannotOpen = [&](const std::string& name, const std::string& reason) {
         return "Cannot open file \"" + folder.File(name) + "\". " + reason;
     };
@@ -114,6 +115,8 @@ TEST(HostilePictures, EveryReaderGivesItsOutcomeWithoutAllocatingForAClaimedSize
         {"claims-65500x65500.jpg", {"65500x65500", tooBig, "752x621", "655x655"}},
         // Held whole by libjpeg: refused before its buffers exist.
         {"claims-65500x65500-progressive.jpg", {"65500x65500", tooBig, tooBig, tooBig}},
+        // Within the pixel limit, its 800 MB of coefficients pass the memory limit.
+        {"claims-10000x10000-progressive-cmyk.jpg", {"10000x10000", noStore, noStore, noStore}},
         {"cmyk.jpg", decodes("300x250", "225x188")},
         {"progressive.jpg", decodes("300x250", "225x188")},
         {"arithmetic.jpg", decodes("300x250", "225x188")},
@@ -167,6 +170,7 @@ TEST(HostilePictures, CutOrDamagedDataKeepsTheRowsBeforeTheDamage)
 TEST(DecodeBombs, EveryReaderStopsWithinItsBoundsOfMemoryAndTime)
 {
     const std::string tooBig = JpegError(JERR_IMAGE_TOO_BIG);
+    const std::string noStore = JpegError(JERR_NO_BACKING_STORE);
     const std::string noRestart = JpegError(JWRN_MUST_RESYNC);
     struct Case {
         const char* name;

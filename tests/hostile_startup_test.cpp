@@ -83,6 +83,8 @@ TEST_F(HostileStartupTest, StoredPictureWithAHeaderIsCutAndOneWithoutIsReplacedS
         // by libjpeg and is refused, as the build reports any picture it
         // cannot decode.
         {"claims-65500x65500-progressive.jpg", true, 10, 10, {tooBig}},
+        // Within the pixel limit, but its coefficients pass libjpeg's memory limit.
+        {"claims-10000x10000-progressive-cmyk.jpg", true, 10, 10, {JpegError(JERR_NO_BACKING_STORE)}},
         {"cmyk.jpg", true, 4, 4, {}},
         {"progressive.jpg", true, 4, 4, {}},
         {"arithmetic.jpg", true, 4, 4, {}},
@@ -229,9 +231,11 @@ TEST_F(HostileStartupTest, HostileBackgroundEndsStartUpWithTheBoxOrIsDrawnAsFarA
         {"first-99-percent.jpg", "", {640, 480}},
         {"bad-huffman-table.jpg", JpegError(JERR_BAD_HUFF_TABLE), {}},
         {"bad-scan-data.jpg", "", {640, 480}},
-        // The background is decoded whole: the claimed size is refused.
-        {"claims-65500x65500.jpg", JpegError(JERR_IMAGE_TOO_BIG), {}},
+        // Only the area that the face and the cut use is decoded (8 x 7 grid).
+        {"claims-65500x65500.jpg", "", {762, 520}},
+        // Held whole by libjpeg: refused before its buffers exist.
         {"claims-65500x65500-progressive.jpg", JpegError(JERR_IMAGE_TOO_BIG), {}},
+        {"claims-10000x10000-progressive-cmyk.jpg", JpegError(JERR_NO_BACKING_STORE), {}},
         {"cmyk.jpg", "", {300, 250}},
         {"progressive.jpg", "", {300, 250}},
         {"arithmetic.jpg", "", {300, 250}},

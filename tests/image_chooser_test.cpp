@@ -89,7 +89,8 @@ TEST_F(ImageChooserTest, OpensShapedWithTheOutlinedBackgroundAtThePictureFolder)
     // The background picture with a one-pixel black outline, pixels x 446..688
     // and y 1..435; the test background is nowhere black.
     const QImage& face = form.Image4->Picture();
-    ASSERT_EQ(face.size(), QSize(900, 620));
+    // Only what the window shows of it is decoded.
+    ASSERT_EQ(face.size(), QSize(690, 437));
     EXPECT_EQ(form.Image4->geometry(), QRect(0, 0, 690, 437));
     for (QPoint on : {QPoint(446, 1), QPoint(688, 1), QPoint(446, 435), QPoint(688, 435), QPoint(560, 1),
                       QPoint(560, 435), QPoint(446, 200), QPoint(688, 200)})

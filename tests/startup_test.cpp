@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "toolkit/jpeg_file.h"
 #include "play/piece_window.h"
 #include "tests/support/error_recorder.h"
 #include "tests/support/temp_folder.h"
@@ -53,7 +54,10 @@ TEST_F(StartupTest, StoredPictureBecomesCurrentAndTheWindowIsLaidOutForIt)
     ASSERT_NE(form.PieceWindow, nullptr);
     EXPECT_EQ(form.PieceWindow->objectName(), "Panel1");
     EXPECT_EQ(form.PieceBuffer.size(), QSize(113, 99));
-    EXPECT_EQ(form.BoardBackground.size(), QSize(900, 620));
+    // The background's area that the face and the cut of a 4 x 4 grid use,
+    // as a full decode gives it.
+    const QImage background = toolkit::DecodeJpeg("bg.jp_").convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(form.BoardBackground, background.copy(0, 0, 490, 520));
 
     EXPECT_TRUE(form.close());
     EXPECT_EQ(folder.Read("settings.dat"), "pics/other.jpg\r\n");

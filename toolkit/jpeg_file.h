@@ -21,7 +21,10 @@ struct JpegHeader {
 /// coefficients whatever area is decoded.
 constexpr std::int64_t kMaxDecodedPixels = 100'000'000;
 /// libjpeg's own buffers (a progressive picture keeps all its coefficients).
-constexpr long kMaxDecoderMemory = 1024L * 1024 * 1024;
+/// A 100-megapixel progressive picture in 4:2:0 needs 300,000,000 bytes of
+/// them; more is refused with libjpeg's own error for it (no backing store),
+/// as an image reader's allocation limit refuses a picture.
+constexpr long kMaxDecoderMemory = 300L * 1024 * 1024;
 /// A stream this damaged is garbage; decoding it to the end would only waste
 /// seconds on filler.
 constexpr int kMaxCorruptDataWarnings = 1000;

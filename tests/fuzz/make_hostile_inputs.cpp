@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     }
     const char* const lines[] = {
         "", "puzzle/washington.jpg\r\n", "pics/a.jpg\nsecond line\n", "\r\n", "a\rb\n", "no line end",
-        "/home/x/\xE9t\xE9 \xFF.jpg\r\n",
+        "/home/x/\xE9t\xE9 \xFF.jpg\r\n", "\xEF\xBB\xBFpics/a.jpg\r\n", "pics/a.jpg\r\r\n",
     };
     int n = 0;
     for (const char* line : lines)

@@ -200,6 +200,9 @@ std::vector<HostileFile> HostilePictures()
         {"second-frame-after-data.jpg", WithSecondFrameAfterTheData(photo)},
         {"claims-65500x65500.jpg", WithDeclaredSize(small, 65500, 65500)},
         {"claims-65500x65500-progressive.jpg", WithDeclaredSize(smallProgressive, 65500, 65500)},
+        // 100 megapixels of four components: 800 MB of coefficients.
+        {"claims-10000x10000-progressive-cmyk.jpg",
+         WithDeclaredSize(JpegBytes(64, 64, {.progressive = true, .cmyk = true}), 10000, 10000)},
         {"cmyk.jpg", coded({.cmyk = true})},
         {"progressive.jpg", coded({.progressive = true})},
         {"arithmetic.jpg", coded({.arithmetic = true})},
