@@ -224,7 +224,11 @@ TEST_F(PlayOnX, LampStartsTheClockAndAThreeByThreePuzzleIsSolvedByDragging)
     const QPoint tray = origin + Tray(3);
     const QRect lamp = Lamp(3).translated(origin);
     const QRect clock = Clock(3).translated(origin);
-    ASSERT_TRUE(WaitUntil([&] { return !ShowsFace(tray + QPoint(56, 48)); })) << "no piece in the tray";
+    // The window may not be painted yet: the backdrop is no piece either.
+    ASSERT_TRUE(WaitUntil([&] {
+        const QRgb middle = X().PixelAt(tray + QPoint(56, 48)) & 0xFFFFFF;
+        return !ShowsFace(tray + QPoint(56, 48)) && middle != (kBackdrop & 0xFFFFFF);
+    })) << "no piece in the tray";
     const QImage darkLamp = X().Grab(lamp);
 
     ClickAt(lamp.center());
