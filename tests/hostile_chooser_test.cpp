@@ -108,7 +108,8 @@ TEST_F(HostileChooserTest, EveryListedPictureIsPreviewedOrReportedAndAFailureLea
         {"bad-scan-data.jpg", "", {224, 168}, "8 x 7"},
         {"second-frame-after-data.jpg", "", {224, 168}, "8 x 7"},
         {"claims-65500x65500-progressive.jpg", JpegError(JERR_IMAGE_TOO_BIG), {}, ""},
-        {"claims-10000x10000-progressive-cmyk.jpg", JpegError(JERR_NO_BACKING_STORE), {}, ""},
+        {"claims-10000x10000-progressive.jpg", JpegError(JERR_IMAGE_TOO_BIG), {}, ""},
+        {"claims-10000x10000-progressive-cmyk.jpg", JpegError(JERR_IMAGE_TOO_BIG), {}, ""},
         {"claims-65500x65500.jpg", "", {655, 655}, "10 x 10"},
         {"cmyk.jpg", "", {225, 188}, "4 x 4"},
         {"progressive.jpg", "", {225, 188}, "4 x 4"},
@@ -262,7 +263,7 @@ TEST_F(HostileChooserTest, HostileBackgroundIsReportedAndTheWindowOpensWithoutIt
         // Only the window's area is decoded: the claimed size costs nothing.
         {"claims-65500x65500.jpg", ""},
         {"claims-65500x65500-progressive.jpg", JpegError(JERR_IMAGE_TOO_BIG)},
-        {"claims-10000x10000-progressive-cmyk.jpg", JpegError(JERR_NO_BACKING_STORE)},
+        {"claims-10000x10000-progressive-cmyk.jpg", JpegError(JERR_IMAGE_TOO_BIG)},
         {"cmyk.jpg", ""},
         {"1x1.jpg", ""},
         {kFolderNamedJpg,

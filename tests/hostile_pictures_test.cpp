@@ -87,7 +87,6 @@ TEST(HostilePictures, EveryReaderGivesItsOutcomeWithoutAllocatingForAClaimedSize
     const std::string empty = JpegError(JERR_INPUT_EMPTY);
     const std::string noJpeg = JpegError(JERR_NO_SOI);
     const std::string tooBig = JpegError(JERR_IMAGE_TOO_BIG);
-    const std::string noStore = JpegError(JERR_NO_BACKING_STORE);
     auto cannotOpen = [&](const std::string& name, const std::string& reason) {
         return "Cannot open file \"" + folder.File(name) + "\". " + reason;
     };
@@ -115,8 +114,9 @@ TEST(HostilePictures, EveryReaderGivesItsOutcomeWithoutAllocatingForAClaimedSize
         {"claims-65500x65500.jpg", {"65500x65500", tooBig, "752x621", "655x655"}},
         // Held whole by libjpeg: refused before its buffers exist.
         {"claims-65500x65500-progressive.jpg", {"65500x65500", tooBig, tooBig, tooBig}},
-        // Within the pixel limit, its 800 MB of coefficients pass the memory limit.
-        {"claims-10000x10000-progressive-cmyk.jpg", {"10000x10000", noStore, noStore, noStore}},
+        // Within the pixel limit, but far more blocks than its bytes could code.
+        {"claims-10000x10000-progressive.jpg", {"10000x10000", tooBig, tooBig, tooBig}},
+        {"claims-10000x10000-progressive-cmyk.jpg", {"10000x10000", tooBig, tooBig, tooBig}},
         {"cmyk.jpg", decodes("300x250", "225x188")},
         {"progressive.jpg", decodes("300x250", "225x188")},
         {"arithmetic.jpg", decodes("300x250", "225x188")},
@@ -170,7 +170,6 @@ TEST(HostilePictures, CutOrDamagedDataKeepsTheRowsBeforeTheDamage)
 TEST(DecodeBombs, EveryReaderStopsWithinItsBoundsOfMemoryAndTime)
 {
     const std::string tooBig = JpegError(JERR_IMAGE_TOO_BIG);
-    const std::string noStore = JpegError(JERR_NO_BACKING_STORE);
     const std::string noRestart = JpegError(JWRN_MUST_RESYNC);
     struct Case {
         const char* name;

@@ -83,8 +83,9 @@ TEST_F(HostileStartupTest, StoredPictureWithAHeaderIsCutAndOneWithoutIsReplacedS
         // by libjpeg and is refused, as the build reports any picture it
         // cannot decode.
         {"claims-65500x65500-progressive.jpg", true, 10, 10, {tooBig}},
-        // Within the pixel limit, but its coefficients pass libjpeg's memory limit.
-        {"claims-10000x10000-progressive-cmyk.jpg", true, 10, 10, {JpegError(JERR_NO_BACKING_STORE)}},
+        {"claims-10000x10000-progressive.jpg", true, 10, 10, {tooBig}},
+        // Within the pixel limit, but far more blocks than its bytes could code.
+        {"claims-10000x10000-progressive-cmyk.jpg", true, 10, 10, {tooBig}},
         {"cmyk.jpg", true, 4, 4, {}},
         {"progressive.jpg", true, 4, 4, {}},
         {"arithmetic.jpg", true, 4, 4, {}},
@@ -235,7 +236,7 @@ TEST_F(HostileStartupTest, HostileBackgroundEndsStartUpWithTheBoxOrIsDrawnAsFarA
         {"claims-65500x65500.jpg", "", {762, 520}},
         // Held whole by libjpeg: refused before its buffers exist.
         {"claims-65500x65500-progressive.jpg", JpegError(JERR_IMAGE_TOO_BIG), {}},
-        {"claims-10000x10000-progressive-cmyk.jpg", JpegError(JERR_NO_BACKING_STORE), {}},
+        {"claims-10000x10000-progressive-cmyk.jpg", JpegError(JERR_IMAGE_TOO_BIG), {}},
         {"cmyk.jpg", "", {300, 250}},
         {"progressive.jpg", "", {300, 250}},
         {"arithmetic.jpg", "", {300, 250}},

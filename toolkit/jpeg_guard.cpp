@@ -5,11 +5,17 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 #include <jerror.h>
 
 namespace toolkit {
 namespace {
+
+/// Blocks that any picture may have, whatever its file's size (64 MB of
+/// coefficients), and the blocks that each byte of the file allows beyond.
+constexpr std::int64_t kFreeBlocks = 1 << 20;
+constexpr std::int64_t kBlocksPerByte = 64;
 
 JpegGuard* GuardOf(j_common_ptr cinfo)
 {
@@ -59,6 +65,7 @@ void GuardDecompressor(jpeg_decompress_struct* cinfo, JpegGuard* guard)
     guard->manager.emit_message = CountWarning;
     guard->manager.output_message = PrintNothing;
     guard->warnings = 0;
+    guard->fileBytes = -1;
     guard->progress = {};
     guard->progress.progress_monitor = WatchScans;
 }
@@ -76,6 +83,18 @@ void RefuseOversizedBuffers(jpeg_decompress_struct* cinfo)
     const std::int64_t pixels = static_cast<std::int64_t>(cinfo->image_width) * cinfo->image_height;
     if (jpeg_has_multiple_scans(cinfo) && pixels > kMaxDecodedPixels)
         FailDecode(cinfo, JERR_IMAGE_TOO_BIG);
+    // Huffman codes give every block of a first scan at least one bit, so a
+    // real picture has at least one byte per eight blocks; one per
+    // kBlocksPerByte leaves room for arithmetic coding of flat areas.
+    const std::int64_t fileBytes = GuardOf(reinterpret_cast<j_common_ptr>(cinfo))->fileBytes;
+    if (fileBytes >= 0 && (jpeg_has_multiple_scans(cinfo) || cinfo->arith_code)) {
+        std::int64_t blocks = 0;
+        for (int i = 0; i < cinfo->num_components; ++i)
+            blocks += static_cast<std::int64_t>(cinfo->comp_info[i].width_in_blocks) *
+                      cinfo->comp_info[i].height_in_blocks;
+        if (blocks > kFreeBlocks + kBlocksPerByte * fileBytes)
+            FailDecode(cinfo, JERR_IMAGE_TOO_BIG);
+    }
 }
 
 void FailDecode(jpeg_decompress_struct* cinfo, int code)
@@ -92,6 +111,9 @@ bool ReadHeader(Decompressor* d, std::FILE* file)
     jpeg_create_decompress(&d->cinfo);
     LimitDecoder(&d->cinfo);
     jpeg_stdio_src(&d->cinfo, file);
+    struct stat info {};
+    if (fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode))
+        d->guard.fileBytes = info.st_size;
     jpeg_read_header(&d->cinfo, TRUE);
     return true;
 }

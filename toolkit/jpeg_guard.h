@@ -33,6 +33,7 @@ struct JpegGuard {
     std::jmp_buf jump;       ///< where every error and every refusal lands
     int warnings;            ///< corrupt-data warnings so far
     jpeg_progress_mgr progress;
+    std::int64_t fileBytes;  ///< the file's size; -1 when it is no plain file
 };
 
 /// Sets up the error manager; call before jpeg_create_decompress. Fatal
@@ -49,6 +50,10 @@ void LimitDecoder(jpeg_decompress_struct* cinfo);
 /// scans is held whole in libjpeg's coefficient buffers, whatever area of it
 /// is decoded: one larger than kMaxDecodedPixels is refused, as a full decode
 /// refuses it, before those buffers exist.
+/// So is a picture of several scans or coded arithmetically whose blocks far
+/// outnumber the bytes of its file: such a code can claim a hundred
+/// megapixels in a few hundred bytes and keep the thread busy for seconds,
+/// while a real picture of that size takes thousands of bytes.
 void RefuseOversizedBuffers(jpeg_decompress_struct* cinfo);
 
 /// Ends the decode as if libjpeg had raised `code`.

@@ -200,6 +200,8 @@ std::vector<HostileFile> HostilePictures()
         {"second-frame-after-data.jpg", WithSecondFrameAfterTheData(photo)},
         {"claims-65500x65500.jpg", WithDeclaredSize(small, 65500, 65500)},
         {"claims-65500x65500-progressive.jpg", WithDeclaredSize(smallProgressive, 65500, 65500)},
+        // 100 megapixels in 4:2:0 from a kilobyte: 300 MB of coefficients to fill.
+        {"claims-10000x10000-progressive.jpg", WithDeclaredSize(smallProgressive, 10000, 10000)},
         // 100 megapixels of four components: 800 MB of coefficients.
         {"claims-10000x10000-progressive-cmyk.jpg",
          WithDeclaredSize(JpegBytes(64, 64, {.progressive = true, .cmyk = true}), 10000, 10000)},
