@@ -39,6 +39,15 @@ protected:
 
     bool ShowsFace(QPoint at) { return (X().PixelAt(at) & 0xFFFFFF) == (face & 0xFFFFFF); }
 
+    /// Waits until the lamp shows the dark lamp of the skin, pixel for
+    /// pixel. Until the window has painted, the lamp's place shows the
+    /// backdrop, and a grab taken then is no lamp to compare with.
+    bool LampIsDark(QRect lamp)
+    {
+        const QImage dark = QImage(QStringLiteral(":/skin/lamp2.png")).convertToFormat(QImage::Format_RGB32);
+        return !dark.isNull() && WaitUntil([&] { return X().Grab(lamp) == dark; });
+    }
+
     /// Waits until a screen area looks different from `before`.
     bool ChangesFrom(const QImage& before, QRect area)
     {
@@ -163,6 +172,7 @@ TEST_F(PlayOnX, EveryRightClickStepShowsExactlyTheNextPieceInTheTray)
     for (const bool inGame : {false, true}) {
         SCOPED_TRACE(inGame ? "right-clicks on the piece in a game" : "right-clicks beside the piece");
         if (inGame) {
+            ASSERT_TRUE(LampIsDark(lamp)) << "the lamp is not dark before the game";
             const QImage darkLamp = X().Grab(lamp);
             ClickAt(lamp.center());  // a new cut and deal
             ASSERT_TRUE(WaitUntil([&] { return X().Grab(lamp) != darkLamp; })) << "the lamp does not light";
@@ -229,6 +239,7 @@ TEST_F(PlayOnX, LampStartsTheClockAndAThreeByThreePuzzleIsSolvedByDragging)
         const QRgb middle = X().PixelAt(tray + QPoint(56, 48)) & 0xFFFFFF;
         return !ShowsFace(tray + QPoint(56, 48)) && middle != (kBackdrop & 0xFFFFFF);
     })) << "no piece in the tray";
+    ASSERT_TRUE(LampIsDark(lamp)) << "the lamp is not dark before the game";
     const QImage darkLamp = X().Grab(lamp);
 
     ClickAt(lamp.center());
