@@ -14,6 +14,26 @@ constexpr QRgb kWhite = 0xFFFFFFFFu;
 constexpr QRgb kOpaque = 0xFF000000u;
 constexpr QRgb kRgb = 0x00FFFFFFu;
 
+// Calls found(y, x, length) for each run of pixels in the top-left
+// `columns` x `rows` of `source` (32-bit) whose colour is not `mask`.
+template <class Found>
+void ForEachOpaqueRun(const QImage& source, int columns, int rows, QRgb mask, Found found)
+{
+    for (int y = 0; y < rows; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        int x = 0;
+        while (x < columns) {
+            while (x < columns && (in[x] & kRgb) == mask)
+                ++x;
+            const int start = x;
+            while (x < columns && (in[x] & kRgb) != mask)
+                ++x;
+            if (x > start)
+                found(y, start, x - start);
+        }
+    }
+}
+
 }  // namespace
 
 ImageList::ImageList(int width, int height) : width_(width), height_(height) {}
@@ -21,29 +41,26 @@ ImageList::ImageList(int width, int height) : width_(width), height_(height) {}
 int ImageList::AddMasked(const QImage& picture, QRgb maskColour)
 {
     const QImage source = picture.convertToFormat(QImage::Format_RGB32);
-    Stored entry {QImage(width_, height_, QImage::Format_RGB32), {}};
-    entry.pixels.fill(kWhite);
     const QRgb mask = maskColour & kRgb;
     const int rows = std::min(height_, source.height());
     const int columns = std::min(width_, source.width());
-    for (int y = 0; y < rows; ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(entry.pixels.scanLine(y));
-        int runStart = -1;
-        for (int x = 0; x < columns; ++x) {
-            const QRgb rgb = in[x] & kRgb;
-            const bool opaque = rgb != mask;
-            out[x] = opaque ? (rgb | kOpaque) : kWhite;
-            if (opaque && runStart < 0) {
-                runStart = x;
-            } else if (!opaque && runStart >= 0) {
-                entry.opaqueRuns.push_back({y, runStart, x - runStart});
-                runStart = -1;
-            }
-        }
-        if (runStart >= 0)
-            entry.opaqueRuns.push_back({y, runStart, columns - runStart});
-    }
+
+    // Counted first, so that the entry is allocated once at its final size.
+    std::size_t runs = 0;
+    std::size_t opaquePixels = 0;
+    ForEachOpaqueRun(source, columns, rows, mask, [&](int, int, int length) {
+        ++runs;
+        opaquePixels += static_cast<std::size_t>(length);
+    });
+    Stored entry;
+    entry.opaqueRuns.reserve(runs);
+    entry.pixels.reserve(opaquePixels);
+    ForEachOpaqueRun(source, columns, rows, mask, [&](int y, int x, int length) {
+        entry.opaqueRuns.push_back({y, x, length});
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y)) + x;
+        for (int i = 0; i < length; ++i)
+            entry.pixels.push_back(in[i] | kOpaque);
+    });
     entries_.push_back(std::move(entry));
     return Count() - 1;
 }
@@ -72,10 +89,12 @@ QImage ImageList::Entry(int index) const
     const Stored& entry = At(index);
     QImage picture(width_, height_, QImage::Format_ARGB32);
     picture.fill(kRgb);
-    for (const Run& run : entry.opaqueRuns)
-        std::memcpy(reinterpret_cast<QRgb*>(picture.scanLine(run.y)) + run.x,
-                    reinterpret_cast<const QRgb*>(entry.pixels.constScanLine(run.y)) + run.x,
+    const QRgb* pixels = entry.pixels.data();
+    for (const Run& run : entry.opaqueRuns) {
+        std::memcpy(reinterpret_cast<QRgb*>(picture.scanLine(run.y)) + run.x, pixels,
                     static_cast<std::size_t>(run.length) * sizeof(QRgb));
+        pixels += run.length;
+    }
     return picture;
 }
 
@@ -97,21 +116,17 @@ void ImageList::Draw(QImage& target, int x, int y, int index, DrawStyle style) c
     const auto targetRow = [&](int row) { return reinterpret_cast<QRgb*>(bits + (y + row) * stride); };
 
     if (style == DrawStyle::Opaque) {
-        for (int row = top; row < bottom; ++row) {
-            const auto* in = reinterpret_cast<const QRgb*>(entry.pixels.constScanLine(row));
-            std::memcpy(targetRow(row) + x + left, in + left, static_cast<std::size_t>(right - left) * sizeof(QRgb));
-        }
-        return;
+        for (int row = top; row < bottom; ++row)
+            std::fill(targetRow(row) + x + left, targetRow(row) + x + right, kWhite);
     }
+    const QRgb* pixels = entry.pixels.data();  // the current run's first pixel
     for (const Run& run : entry.opaqueRuns) {
-        if (run.y < top || run.y >= bottom)
-            continue;
         const int from = std::max(run.x, left);
         const int to = std::min(run.x + run.length, right);
-        if (from >= to)
-            continue;
-        const auto* in = reinterpret_cast<const QRgb*>(entry.pixels.constScanLine(run.y));
-        std::memcpy(targetRow(run.y) + x + from, in + from, static_cast<std::size_t>(to - from) * sizeof(QRgb));
+        if (run.y >= top && run.y < bottom && from < to)
+            std::memcpy(targetRow(run.y) + x + from, pixels + (from - run.x),
+                        static_cast<std::size_t>(to - from) * sizeof(QRgb));
+        pixels += run.length;
     }
 }
 

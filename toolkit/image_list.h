@@ -12,9 +12,9 @@ enum class DrawStyle {
 
 /// A list of equally sized true-colour pictures, each with its own set of
 /// transparent pixels. Entries are drawn often (boards, trays, dragged
-/// pieces), so both draws are row copies: each entry is kept as it looks
-/// drawn opaque (transparent pixels white), with its opaque pixels listed as
-/// runs along the rows for the transparent draw.
+/// pieces), so both draws are row copies: each entry keeps its opaque pixels
+/// as runs along the rows, and nothing of its transparent ones, which in a
+/// piece's box are more than half of it.
 class ImageList {
 public:
     ImageList(int width, int height);
@@ -50,8 +50,8 @@ private:
         int length;
     };
     struct Stored {
-        QImage pixels;  ///< Format_RGB32, transparent pixels white
-        std::vector<Run> opaqueRuns;
+        std::vector<Run> opaqueRuns;  ///< row by row, left to right
+        std::vector<QRgb> pixels;     ///< the runs' pixels, one run after another, alpha 255
     };
 
     const Stored& At(int index) const;
