@@ -36,7 +36,7 @@ QImage WaitingPicture(const QImage& background, const QWidget& window, int rows)
 
 }  // namespace
 
-void TForm1::Button2Click()
+void TForm1::Button2Click(Background background)
 {
     PieceWindow->hide();
     Label1->setText(QStringLiteral("00:00"));
@@ -50,8 +50,9 @@ void TForm1::Button2Click()
     puzzle::BuildOutput built {Board, {ImageList1, ImageList2, ImageList_bg}, {}, {}};
     bool boardDrawn = false;
     try {
-        puzzle::BuildPuzzle({ImagePath, BackgroundPath, BoardBackground, grid, width()}, Cutter, Random, built,
-                            [&](const QImage& board) {
+        puzzle::BuildPuzzle({ImagePath, BackgroundPath, BoardBackground, grid, width(),
+                             background == Background::JustDecoded},
+                            Cutter, Random, built, [&](const QImage& board) {
                                 Image1->SetPicture(board);
                                 boardDrawn = true;
                             });

@@ -31,10 +31,13 @@ public:
     /// (settings.dat or bg.jp_ unreadable); the program then ends.
     bool StartupFailed() const { return startupFailed_; }
 
-    // Layout and the puzzle build.
-    void NewImage();
+    // Layout and the puzzle build. A handler that has just decoded bg.jp_
+    // into BoardBackground says so, and the steps after it use that picture
+    // instead of reading the file once more.
+    enum class Background { ReadAfresh, JustDecoded };
+    void NewImage(Background background = Background::ReadAfresh);
     void MainWindowRegion();
-    void Button2Click();
+    void Button2Click(Background background = Background::ReadAfresh);
 
     // Presses that move the window.
     void StartWindowMove(QMouseEvent* press);

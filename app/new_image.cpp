@@ -6,10 +6,20 @@
 #include "ui/text_label.h"
 #include "play/piece_window.h"
 #include "puzzle/board.h"
-#include "puzzle/board_picture.h"
-#include "puzzle/cutter.h"
+#include "puzzle/puzzle_build.h"
 
-void TForm1::NewImage()
+namespace {
+
+// The picture itself when it is no larger: no copy.
+QImage TopLeftArea(const QImage& picture, QSize area)
+{
+    const QRect kept = picture.rect() & QRect(QPoint(0, 0), area);
+    return kept == picture.rect() ? picture : picture.copy(kept);
+}
+
+}  // namespace
+
+void TForm1::NewImage(Background background)
 {
     // Both files are read before anything changes: when either cannot be
     // read, the window, the grid and the puzzle stay as they were.
@@ -17,9 +27,11 @@ void TForm1::NewImage()
     const puzzle::GridSize grid = puzzle::GridFromPictureSize(picture.width, picture.height);
     // Only the area that the face shows and the cut reads: a background that
     // claims a huge size costs no more than one of the face's size.
-    const QSize usedArea = puzzle::BoardPictureSize(grid).expandedTo(puzzle::CutArea(grid));
-    QImage background = toolkit::DecodeJpegTopLeft(BackgroundPath, usedArea.width(), usedArea.height())
-                            .convertToFormat(QImage::Format_RGB32);
+    const QSize usedArea = puzzle::BackgroundArea(grid);
+    QImage decoded = background == Background::JustDecoded
+                         ? TopLeftArea(BoardBackground, usedArea)
+                         : toolkit::DecodeJpegTopLeft(BackgroundPath, usedArea.width(), usedArea.height())
+                               .convertToFormat(QImage::Format_RGB32);
 
     PieceWindow->hide();
     laidOutFor_ = ImagePath;
@@ -45,9 +57,9 @@ void TForm1::NewImage()
     ImWeb->show();
     PieceWindow->move(Image2->pos());
 
-    BoardBackground = std::move(background);
+    BoardBackground = std::move(decoded);
     MainWindowRegion();
-    Button2Click();
+    Button2Click(Background::JustDecoded);
 }
 
 void TForm1::MainWindowRegion()

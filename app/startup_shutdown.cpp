@@ -4,6 +4,7 @@
 #include "toolkit/text_file.h"
 #include "ui/picture_button.h"
 #include "play/piece_window.h"
+#include "puzzle/puzzle_build.h"
 
 namespace {
 
@@ -41,10 +42,15 @@ void TForm1::FormShow()
     Dragging = false;
     CreatePieceWindow();
     BackgroundPath = kBackgroundFile;
-    // Shown unscaled from its top-left corner: no more of it is decoded.
-    const QImage background = toolkit::DecodeJpegTopLeft(BackgroundPath, width(), height());
+    // Read once, in the area that the largest grid uses: the face shows it
+    // unscaled from its top-left corner until the first layout, which keeps
+    // its grid's part as BoardBackground, and the first build draws on that.
+    const QSize largestArea = puzzle::BackgroundArea({puzzle::MaxGridSize, puzzle::MaxGridSize});
+    const QImage background =
+        toolkit::DecodeJpegTopLeft(BackgroundPath, largestArea.width(), largestArea.height())
+            .convertToFormat(QImage::Format_RGB32);
     Image1->resize(size());
-    Image1->SetPicture(background.convertToFormat(QImage::Format_RGB32));
+    Image1->SetPicture(background);
 
     // From here on the window can be laid out; whatever fails later leaves a
     // window the player can still use, so it may show.
@@ -52,9 +58,9 @@ void TForm1::FormShow()
 
     PieceBuffer = QImage(113, 99, QImage::Format_RGB32);
     PieceBuffer.fill(Qt::white);
-    BoardBackground = QImage();
+    BoardBackground = background;
     GameStopped = true;
-    NewImage();
+    NewImage(Background::JustDecoded);
 }
 
 void TForm1::FormClose()

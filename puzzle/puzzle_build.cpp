@@ -13,6 +13,11 @@ QImage DecodeTopLeft(const std::string& path, QSize area)
 
 }  // namespace
 
+QSize BackgroundArea(GridSize grid)
+{
+    return BoardPictureSize(grid).expandedTo(CutArea(grid));
+}
+
 void BuildPuzzle(const BuildInput& input, PieceCutter& cutter, RandomGenerator& random, BuildOutput& output,
                  const std::function<void(const QImage&)>& boardDrawn)
 {
@@ -21,9 +26,10 @@ void BuildPuzzle(const BuildInput& input, PieceCutter& cutter, RandomGenerator& 
     output.lists.backgrounds.Clear();
     AssignEdgeCodes(output.board, input.grid.columns, input.grid.rows, random);
 
-    output.boardPicture =
-        DrawBoardPicture(DecodeTopLeft(input.backgroundPath, BoardPictureSize(input.grid)), output.board,
-                         input.grid, cutter.MaskList(), input.windowWidth);
+    const QImage background = input.backgroundJustDecoded
+                                  ? input.boardBackground
+                                  : DecodeTopLeft(input.backgroundPath, BoardPictureSize(input.grid));
+    output.boardPicture = DrawBoardPicture(background, output.board, input.grid, cutter.MaskList(), input.windowWidth);
     if (boardDrawn)
         boardDrawn(output.boardPicture);
 

@@ -13,10 +13,13 @@ namespace puzzle {
 /// What a build reads.
 struct BuildInput {
     std::string picturePath;     ///< the picture that is cut
-    std::string backgroundPath;  ///< decoded afresh for the board picture
+    std::string backgroundPath;  ///< decoded afresh for the board picture, unless just decoded
     const QImage& boardBackground;  ///< the same background, decoded earlier: the cut-outs come from it
     GridSize grid;
     int windowWidth = 0;  ///< places the side panel frame on the board picture
+    /// The caller decoded boardBackground from backgroundPath just before the
+    /// build: the board picture is drawn on it rather than on a fresh decode.
+    bool backgroundJustDecoded = false;
 };
 
 /// What a build writes. A step that fails leaves what the steps before it
@@ -27,6 +30,10 @@ struct BuildOutput {
     QImage boardPicture;
     QImage hintPicture;
 };
+
+/// The top-left area of the background that a grid's face shows and its cut
+/// reads; the largest grid's holds every smaller one's.
+QSize BackgroundArea(GridSize grid);
 
 /// Builds a fresh puzzle: empties the three lists, gives the board fresh edge
 /// codes, draws the board picture, decodes the top-left area of the picture
