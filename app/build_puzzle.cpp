@@ -43,8 +43,11 @@ void TForm1::Button2Click(Background background)
     Label1->SetTextColour(Qt::black);
 
     // The cut blocks the thread, so the text must be on the screen before it.
-    Image1->SetPicture(WaitingPicture(BoardBackground, *this, RowCount));
-    Image1->repaint();
+    // The first build runs before the window appears: no one could see it.
+    if (isVisible()) {
+        Image1->SetPicture(WaitingPicture(BoardBackground, *this, RowCount));
+        Image1->repaint();
+    }
 
     const puzzle::GridSize grid {ColCount, RowCount};
     puzzle::BuildOutput built {Board, {ImageList1, ImageList2, ImageList_bg}, {}, {}};
