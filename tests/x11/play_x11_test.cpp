@@ -25,7 +25,7 @@ constexpr QRgb kFace = qRgb(120, 170, 140);  ///< the flat background picture
 class PlayOnX : public ProgramTest {
 protected:
     /// Starts on a picture of this size on a roomy screen; returns the
-    /// window's place once it is shown.
+    /// window's place once it is shown and painted.
     QRect Start(QSize picture)
     {
         face = WriteFlatBackground(kFace);
@@ -34,7 +34,14 @@ protected:
         StartServer({1280, 1024});
         StartProgram();
         const auto window = WaitForWindow();
-        return window ? X().Geometry(*window) : QRect();
+        if (!window)
+            return {};
+        const QRect place = X().Geometry(*window);
+        // Mapped is not yet painted, and the piece window paints on its own:
+        // the face with its buttons is there once the empty first cell shows it.
+        EXPECT_TRUE(WaitUntil([&] { return ShowsFace(place.topLeft() + QPoint(56, 48)); }))
+            << "the window's face is not painted";
+        return place;
     }
 
     bool ShowsFace(QPoint at) { return (X().PixelAt(at) & 0xFFFFFF) == (face & 0xFFFFFF); }
