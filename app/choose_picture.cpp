@@ -35,10 +35,8 @@ void TForm1::Button5Click()
         // still belong to the picture before, and it stays the current one.
         if (laidOutFor_ != ImagePath)
             ImagePath = previous;
-        StopGame();
-        Label1->setText(QStringLiteral("00:00"));
+        StopGameAndClearClock();
         throw;
     }
-    StopGame();
-    Label1->setText(QStringLiteral("00:00"));
+    StopGameAndClearClock();
 }

@@ -8,8 +8,7 @@
 void TForm1::ImLampClick()
 {
     if (!GameStopped) {
-        StopGame();
-        Label1->setText(QStringLiteral("00:00"));
+        StopGameAndClearClock();
         return;
     }
     Button2Click();
@@ -25,6 +24,13 @@ void TForm1::StopGame()
     GameStopped = true;
     ClockRunning = false;
     ImLamp->SetPicture(lamp2->Picture());
+}
+
+// The lamp and a new picture end the game with the clock back at zero.
+void TForm1::StopGameAndClearClock()
+{
+    StopGame();
+    Label1->setText(QStringLiteral("00:00"));
 }
 
 void TForm1::Timer2Timer()

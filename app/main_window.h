@@ -67,6 +67,7 @@ public:
     void ImLampClick();
     /// Stops a game where it stands: the lamp goes dark and the clock stops.
     void StopGame();
+    void StopGameAndClearClock();
     void Timer2Timer();
     void Label1Click();
 
