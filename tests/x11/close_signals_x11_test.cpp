@@ -81,8 +81,9 @@ TEST_F(CloseSignalsOnX, SecondSignalEndsTheProgramAtOnce)
     WriteDataFiles();
     ASSERT_TRUE(StartAndWait());
     // Held stopped, the program meets both signals before it runs on: the
-    // first (SIGINT, delivered first by its lower number) asks for a close,
-    // the second ends it by itself, before the close has written anything.
+    // first asks for a close, the second ends it by itself, before the close
+    // has written anything. Which one comes first is not fixed: the process
+    // has several threads, and on waking two of them may take one each.
     const pid_t pid = Program().Pid();
     kill(pid, SIGSTOP);
     kill(pid, SIGINT);
@@ -90,7 +91,10 @@ TEST_F(CloseSignalsOnX, SecondSignalEndsTheProgramAtOnce)
     kill(pid, SIGCONT);
     const auto ending = Program().WaitForExit(kPatience);
     ASSERT_TRUE(ending);
-    EXPECT_EQ(Describe(*ending), "killed by signal " + std::to_string(SIGTERM));
+    const std::string how = Describe(*ending);
+    EXPECT_TRUE(how == "killed by signal " + std::to_string(SIGINT)
+                || how == "killed by signal " + std::to_string(SIGTERM))
+        << how;
     EXPECT_EQ(folder.Read("settings.dat"), settings);
 }
 
