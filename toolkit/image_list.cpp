@@ -45,22 +45,23 @@ int ImageList::AddMasked(const QImage& picture, QRgb maskColour)
     const int rows = std::min(height_, source.height());
     const int columns = std::min(width_, source.width());
 
-    // Counted first, so that the entry is allocated once at its final size.
-    std::size_t runs = 0;
+    // One pass finds the runs; the entry then takes storage of its final size.
+    foundRuns_.clear();
     std::size_t opaquePixels = 0;
-    ForEachOpaqueRun(source, columns, rows, mask, [&](int, int, int length) {
-        ++runs;
+    ForEachOpaqueRun(source, columns, rows, mask, [&](int y, int x, int length) {
+        foundRuns_.push_back({y, x, length});
         opaquePixels += static_cast<std::size_t>(length);
     });
     Stored entry;
-    entry.opaqueRuns.reserve(runs);
-    entry.pixels.reserve(opaquePixels);
-    ForEachOpaqueRun(source, columns, rows, mask, [&](int y, int x, int length) {
-        entry.opaqueRuns.push_back({y, x, length});
-        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y)) + x;
-        for (int i = 0; i < length; ++i)
-            entry.pixels.push_back(in[i] | kOpaque);
-    });
+    entry.opaqueRuns.assign(foundRuns_.begin(), foundRuns_.end());
+    entry.pixels.resize(opaquePixels);
+    QRgb* out = entry.pixels.data();
+    for (const Run& run : entry.opaqueRuns) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(run.y)) + run.x;
+        for (int i = 0; i < run.length; ++i)
+            out[i] = in[i] | kOpaque;
+        out += run.length;
+    }
     entries_.push_back(std::move(entry));
     return Count() - 1;
 }

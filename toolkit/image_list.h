@@ -59,6 +59,7 @@ private:
     int width_;
     int height_;
     std::vector<Stored> entries_;
+    std::vector<Run> foundRuns_;  ///< scratch for AddMasked, kept so that it grows only once
 };
 
 }  // namespace toolkit
