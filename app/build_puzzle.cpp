@@ -50,7 +50,7 @@ void TForm1::Button2Click(Background background)
     }
 
     const puzzle::GridSize grid {ColCount, RowCount};
-    puzzle::BuildOutput built {Board, {ImageList1, ImageList2, ImageList_bg}, {}, {}};
+    puzzle::BuildOutput built {Board, {ImageList1, ImageList_bg}, {}};
     bool boardDrawn = false;
     try {
         puzzle::BuildPuzzle({ImagePath, BackgroundPath, BoardBackground, grid, width(),
@@ -65,8 +65,11 @@ void TForm1::Button2Click(Background background)
     }
     DealPieces();
 
+    // The hint picture is drawn when the hint is first held: nobody may ever
+    // ask for it, and the first screen does not show it.
     Image3->setGeometry(QRect(Image1->pos(), puzzle::HintPictureSize(grid)));
-    Image3->SetPicture(built.hintPicture);
+    Image3->SetPicture(QImage());
+    hintToDraw_ = true;
     PieceWindow->show();
 }
 
@@ -80,7 +83,6 @@ void TForm1::LeaveNoPuzzle(bool boardDrawn)
         for (int r = 0; r < RowCount; ++r)
             Board.Cell(c, r).Occupant = puzzle::NoPiece;
     ImageList1.Clear();
-    ImageList2.Clear();
     ImageList_bg.Clear();
     Tray = puzzle::TrayStack();
     Dragging = false;
@@ -90,5 +92,16 @@ void TForm1::LeaveNoPuzzle(bool boardDrawn)
         Image1->SetPicture(puzzle::DrawWaitingPicture(BoardBackground, width(), RowCount));
     Image1->repaint();
     Image3->SetPicture(QImage());
+    hintToDraw_ = false;
     ShowTrayPiece();  // stays hidden, as the build left it, until a build succeeds
+}
+
+// The lists stay as the build left them until the next build, so the picture
+// drawn now is the one the build would have drawn.
+void TForm1::DrawHintIfNeeded()
+{
+    if (!hintToDraw_)
+        return;
+    Image3->SetPicture(puzzle::DrawHintPicture(ImageList1, {ColCount, RowCount}));
+    hintToDraw_ = false;
 }

@@ -49,6 +49,7 @@ void TForm1::Label1Click()
 
 void TForm1::Button1MouseDown(QMouseEvent*)
 {
+    DrawHintIfNeeded();
     Image3->show();
 }
 

@@ -117,9 +117,11 @@ private:
     QPoint PointerOnMainWindow(const QMouseEvent* event) const;
     play::DropTarget DropTarget() const;
     void Win();
+    void DrawHintIfNeeded();
 
     ui::WindowMover* mover_ = nullptr;
     bool shownBefore_ = false;
     bool startupFailed_ = false;
     std::string laidOutFor_;  ///< the picture the window and its puzzle were made for
+    bool hintToDraw_ = false;  ///< the last build's pieces are not yet on the hint picture
 };

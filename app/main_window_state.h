@@ -29,7 +29,6 @@ struct MainWindowState {
 
     toolkit::ImageList MaskList = puzzle::MakeOutlineTemplates();  ///< outline templates by number
     toolkit::ImageList ImageList1 {puzzle::PieceBoxWidth, puzzle::PieceBoxHeight};    ///< piece p's picture
-    toolkit::ImageList ImageList2 {puzzle::PieceBoxWidth, puzzle::PieceBoxHeight};    ///< empty but during a cut
     toolkit::ImageList ImageList_bg {puzzle::PieceBoxWidth, puzzle::PieceBoxHeight};  ///< background under piece p
     puzzle::PieceCutter Cutter {MaskList};  ///< keeps each cell shape's mould from build to build
 

@@ -67,7 +67,6 @@ void TForm1::FormClose()
 {
     toolkit::ReplaceWithLine(kSettingsFile, ImagePath);
     ImageList1.Clear();
-    ImageList2.Clear();
     ImageList_bg.Clear();
     delete PieceWindow;
     PieceWindow = nullptr;

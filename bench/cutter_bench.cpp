@@ -85,12 +85,12 @@ int main()
     const double decode = Time([&] { picture = toolkit::DecodeJpeg(file); }, 3);
     std::filesystem::remove(file);
 
-    toolkit::ImageList pieces(113, 99), moulds(113, 99), backgrounds(113, 99);
+    toolkit::ImageList pieces(113, 99), backgrounds(113, 99);
     const double cut = Time(
         [&] {
             pieces.Clear();
             backgrounds.Clear();
-            puzzle::CutPieces(picture, background, board, grid, masks, {pieces, moulds, backgrounds});
+            puzzle::CutPieces(picture, background, board, grid, masks, {pieces, backgrounds});
         },
         3);
     const double boardPicture =

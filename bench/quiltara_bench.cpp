@@ -46,10 +46,8 @@ struct Build {
     puzzle::RandomGenerator random;
     puzzle::TrayStack tray;
     toolkit::ImageList pieces {puzzle::PieceBoxWidth, puzzle::PieceBoxHeight};
-    toolkit::ImageList moulds {puzzle::PieceBoxWidth, puzzle::PieceBoxHeight};
     toolkit::ImageList backgrounds {puzzle::PieceBoxWidth, puzzle::PieceBoxHeight};
     QImage boardPicture;
-    QImage hintPicture;
     QRegion trayShape;
     std::unique_ptr<puzzle::PieceCutter> cutter;
 };
@@ -59,12 +57,11 @@ void BuildPuzzle(const std::string& picturePath, const std::string& backgroundPa
 {
     if (!build.cutter)
         build.cutter = std::make_unique<puzzle::PieceCutter>(masks);
-    puzzle::BuildOutput output {build.board, {build.pieces, build.moulds, build.backgrounds}, {}, {}};
+    puzzle::BuildOutput output {build.board, {build.pieces, build.backgrounds}, {}};
     const int windowWidth = LayOutMainWindow(kGrid).window.width();
     puzzle::BuildPuzzle({picturePath, backgroundPath, boardBackground, kGrid, windowWidth}, *build.cutter,
                         build.random, output);
     build.boardPicture = output.boardPicture;
-    build.hintPicture = output.hintPicture;
     puzzle::DealPieces(build.tray, kGrid.columns * kGrid.rows, build.random);
     build.trayShape = puzzle::RegionFromBitmap(puzzle::PieceShapePicture(build.pieces, build.tray.Shown()));
 }

@@ -30,45 +30,46 @@ int ShapeKey(const BoardCell& cell)
 
 PieceCutter::PieceCutter(const toolkit::ImageList& maskList) : maskList_(maskList) {}
 
-// The mould of one shape, made the long way: the outline on white, its
-// outside filled grey from (5, 5), added to the moulds list with white as
-// the mask colour (so the inside is what turns transparent), read back and
-// removed. What the cut needs of it are the runs it paints: grey outside,
-// which the final white fill turns white, and the black outline.
-PieceCutter::Mould PieceCutter::MakeMould(const BoardCell& cell, toolkit::ImageList& moulds) const
+// The mould of one shape: the outline on white with its outside filled grey
+// from (5, 5). What the cut needs of it are the runs it paints: the grey
+// outside, which the final white fill turns white, and the black outline.
+// The inside is what stays white.
+PieceCutter::Mould PieceCutter::MakeMould(const BoardCell& cell)
 {
-    QImage outline = MakeBox();
-    outline.fill(kWhite);
-    DrawCellOutline(outline, 0, 0, cell, maskList_);
-    toolkit::FloodFill(outline, kFillX, kFillY, kBlack, MouldGrey);
-    const int index = moulds.AddMasked(outline, kWhite);
-    const QImage entry = moulds.Entry(index);
-    moulds.Delete(index);
+    if (outlineBox_.isNull())
+        outlineBox_ = MakeBox();
+    outlineBox_.fill(kWhite);
+    DrawCellOutline(outlineBox_, 0, 0, cell, maskList_);
+    toolkit::FloodFill(outlineBox_, kFillX, kFillY, kBlack, MouldGrey);
 
+    enum class Kind { Inside, Outline, Outside };
+    const auto kindOf = [](QRgb pixel) {
+        const QRgb colour = pixel & 0xFFFFFFu;
+        return colour == 0xFFFFFFu ? Kind::Inside : colour == 0 ? Kind::Outline : Kind::Outside;
+    };
     Mould mould;
     for (int y = 0; y < PieceBoxHeight; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(entry.constScanLine(y));
+        const auto* row = reinterpret_cast<const QRgb*>(outlineBox_.constScanLine(y));
         int x = 0;
         while (x < PieceBoxWidth) {
-            const bool inside = qAlpha(row[x]) == 0;
-            const bool outline = !inside && (row[x] & 0xFFFFFF) == 0;
+            const Kind kind = kindOf(row[x]);
             const int start = x;
-            while (x < PieceBoxWidth && (qAlpha(row[x]) == 0) == inside
-                   && (!inside && (row[x] & 0xFFFFFF) == 0) == outline)
+            while (x < PieceBoxWidth && kindOf(row[x]) == kind)
                 ++x;
-            if (!inside)
-                mould.push_back({static_cast<short>(y), static_cast<short>(start), static_cast<short>(x - start), outline});
+            if (kind != Kind::Inside)
+                mould.push_back({static_cast<short>(y), static_cast<short>(start), static_cast<short>(x - start),
+                                 kind == Kind::Outline});
         }
     }
     return mould;
 }
 
-const PieceCutter::Mould& PieceCutter::MouldFor(const BoardCell& cell, toolkit::ImageList& moulds)
+const PieceCutter::Mould& PieceCutter::MouldFor(const BoardCell& cell)
 {
     const int key = ShapeKey(cell);
     auto found = moulds_.find(key);
     if (found == moulds_.end())
-        found = moulds_.emplace(key, MakeMould(cell, moulds)).first;
+        found = moulds_.emplace(key, MakeMould(cell)).first;
     return found->second;
 }
 
@@ -99,7 +100,7 @@ void PieceCutter::CutPieces(const QImage& picture, const QImage& background, con
     };
     for (int c = 0; c < grid.columns; ++c) {
         for (int r = 0; r < grid.rows; ++r) {
-            const Mould& mould = MouldFor(board.Cell(c, r), lists.moulds);
+            const Mould& mould = MouldFor(board.Cell(c, r));
             const QPoint corner(CutPitchX * c, CutPitchY * r);
             cutOne(picture, corner, mould, lists.pieces);
             cutOne(background, corner, mould, lists.backgrounds);

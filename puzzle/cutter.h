@@ -15,10 +15,9 @@ namespace puzzle {
 /// a piece shows wherever its box reaches past the picture or the background.
 constexpr QRgb MouldGrey = 0xFFFEFEFEu;
 
-/// The three lists a cut fills. The moulds list is empty again afterwards.
+/// The two lists a cut fills.
 struct PieceLists {
     toolkit::ImageList& pieces;       ///< one entry per piece: the picture inside its outline
-    toolkit::ImageList& moulds;       ///< scratch: one piece's outline mould at a time
     toolkit::ImageList& backgrounds;  ///< one entry per piece: the background inside its outline
 };
 
@@ -55,10 +54,11 @@ private:
     };
     using Mould = std::vector<Stroke>;
 
-    const Mould& MouldFor(const BoardCell& cell, toolkit::ImageList& moulds);
-    Mould MakeMould(const BoardCell& cell, toolkit::ImageList& moulds) const;
+    const Mould& MouldFor(const BoardCell& cell);
+    Mould MakeMould(const BoardCell& cell);
 
     const toolkit::ImageList& maskList_;
+    QImage outlineBox_;  ///< where each new shape's outline is drawn and filled
     std::unordered_map<int, Mould> moulds_;
 };
 

@@ -22,7 +22,6 @@ void BuildPuzzle(const BuildInput& input, PieceCutter& cutter, RandomGenerator& 
                  const std::function<void(const QImage&)>& boardDrawn)
 {
     output.lists.pieces.Clear();
-    output.lists.moulds.Clear();
     output.lists.backgrounds.Clear();
     AssignEdgeCodes(output.board, input.grid.columns, input.grid.rows, random);
 
@@ -37,7 +36,6 @@ void BuildPuzzle(const BuildInput& input, PieceCutter& cutter, RandomGenerator& 
     // photo costs little more than a small one.
     const QImage picture = DecodeTopLeft(input.picturePath, CutArea(input.grid));
     cutter.CutPieces(picture, input.boardBackground, output.board, input.grid, output.lists);
-    output.hintPicture = DrawHintPicture(output.lists.pieces, input.grid);
 }
 
 }  // namespace puzzle

@@ -28,16 +28,15 @@ struct BuildOutput {
     Board& board;
     PieceLists lists;
     QImage boardPicture;
-    QImage hintPicture;
 };
 
 /// The top-left area of the background that a grid's face shows and its cut
 /// reads; the largest grid's holds every smaller one's.
 QSize BackgroundArea(GridSize grid);
 
-/// Builds a fresh puzzle: empties the three lists, gives the board fresh edge
+/// Builds a fresh puzzle: empties both lists, gives the board fresh edge
 /// codes, draws the board picture, decodes the top-left area of the picture
-/// that the cut reads, cuts it into the lists and draws the hint picture.
+/// that the cut reads and cuts it into the lists.
 /// `boardDrawn`, when given, receives the board picture as soon as it exists,
 /// before the picture is decoded, so that a picture that fails to decode
 /// leaves the new board on show. Throws toolkit::Failure when a picture

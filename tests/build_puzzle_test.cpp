@@ -100,7 +100,6 @@ TEST_F(BuildPuzzleTest, BuildsFromRealJpegFiles)
         ASSERT_EQ(form.RowCount, c.rows);
         const puzzle::GridSize grid {c.cols, c.rows};
 
-        EXPECT_EQ(form.ImageList2.Count(), 0);
         EXPECT_EQ(form.ImageList1.Count(), c.cols * c.rows);
         EXPECT_EQ(form.ImageList_bg.Count(), c.cols * c.rows);
         ExpectFlatSidesOnlyOnTheBorderAndCellsEmpty(form);
@@ -110,11 +109,20 @@ TEST_F(BuildPuzzleTest, BuildsFromRealJpegFiles)
                             form.ImageList_bg);
         ExpectBoardPicture(form.Image1->Picture(), toolkit::DecodeJpeg("bg.jp_"), form.Board, grid,
                            form.MaskList, form.width());
-        ExpectHintPicture(form.Image3->Picture(), form.ImageList1, grid);
         EXPECT_EQ(form.Image3->geometry(), QRect(form.Image1->pos(), QSize(68 * c.cols + 40, 56 * c.rows + 136)));
         EXPECT_FALSE(form.Image3->isVisible());
         EXPECT_EQ(form.Label1->text(), "00:00");
         EXPECT_TRUE(form.PieceWindow->isVisible());
+
+        // The hint shows this build's pieces when held, and the next build's
+        // pieces after the lamp: a picture drawn once must not outlive its build.
+        for (int build = 0; build < 2; ++build) {
+            if (build == 1)
+                AsEvent([&] { form.Button2Click(); });
+            form.Button1MouseDown(nullptr);
+            ExpectHintPicture(form.Image3->Picture(), form.ImageList1, grid);
+            form.Button1MouseUp(nullptr);
+        }
 
         form.close();
         EXPECT_EQ(form.ImageList1.Count(), 0);
@@ -207,5 +215,4 @@ TEST_F(BuildPuzzleTest, UnreadableFilesEndTheBuildAtTheirStep)
     AsEvent([&] { form.Button2Click(); });
     EXPECT_EQ(errors.messages.size(), 2);
     EXPECT_EQ(form.ImageList1.Count(), 56);
-    EXPECT_EQ(form.ImageList2.Count(), 0);
 }

@@ -188,7 +188,9 @@ TEST_F(ChoosePictureTest, AFailedPictureChangeOrBuildLeavesAStoppedGameWhosePart
         EXPECT_EQ(form.Label1->text(), "00:00");
         if (c.pieces == 0) {
             EXPECT_EQ(form.PieceWindow->CurrentPiece, -1);
+            form.Button1MouseDown(nullptr);
             EXPECT_TRUE(form.Image3->Picture().isNull()) << "no hint of a puzzle that is not there";
+            form.Button1MouseUp(nullptr);
             // No waiting text stays: the fresh outlines, or the bare background.
             if (std::string(c.removed) == "bg.jp_")
                 EXPECT_EQ(form.Image1->Picture(),

@@ -46,12 +46,11 @@ QImage Filled(QSize size, QRgb colour, QImage::Format format = QImage::Format_RG
 
 struct Cut {
     toolkit::ImageList pieces {113, 99};
-    toolkit::ImageList moulds {113, 99};
     toolkit::ImageList backgrounds {113, 99};
 
     Cut(const QImage& picture, const QImage& background, const Board& board, GridSize grid)
     {
-        CutPieces(picture, background, board, grid, Templates(), {pieces, moulds, backgrounds});
+        CutPieces(picture, background, board, grid, Templates(), {pieces, backgrounds});
     }
 };
 
@@ -93,7 +92,6 @@ TEST(Cutter, PiecesHoldTheirInsideAndOutlineWhateverThePictureHolds)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Cut cut(c.picture, c.background, board, grid);
-        EXPECT_EQ(cut.moulds.Count(), 0);
         ExpectPiecesCutFrom(c.picture, c.background, board, grid, Templates(), cut.pieces, cut.backgrounds);
     }
 

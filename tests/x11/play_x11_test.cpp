@@ -110,9 +110,8 @@ public:
                 for (int r = 0; r < 3; ++r)
                     board.Cell(c, r) = SidesOf(c, r, choice);
             toolkit::ImageList pieces(puzzle::PieceBoxWidth, puzzle::PieceBoxHeight);
-            toolkit::ImageList moulds(puzzle::PieceBoxWidth, puzzle::PieceBoxHeight);
             toolkit::ImageList backgrounds(puzzle::PieceBoxWidth, puzzle::PieceBoxHeight);
-            puzzle::CutPieces(picture, background, board, grid, templates, {pieces, moulds, backgrounds});
+            puzzle::CutPieces(picture, background, board, grid, templates, {pieces, backgrounds});
             for (int piece = 0; piece < 9; ++piece)
                 AddPiece(pieces, piece, face);
         }
