@@ -1,5 +1,6 @@
 #include "puzzle/board_picture.h"
 
+#include "toolkit/backed_image.h"
 #include "puzzle/area_copy.h"
 #include "puzzle/geometry.h"
 #include "puzzle/outline_templates.h"
@@ -85,7 +86,7 @@ QImage DrawWaitingPicture(const QImage& background, int windowWidth, int rows)
 QImage DrawBoardPicture(const QImage& background, const Board& board, GridSize grid,
                         const toolkit::ImageList& maskList, int windowWidth)
 {
-    QImage picture(BoardPictureSize(grid), QImage::Format_RGB32);
+    QImage picture = toolkit::BackedImage(BoardPictureSize(grid), QImage::Format_RGB32);
     CopyArea(background, {0, 0}, picture, kWhite);
     // Row by row, unlike every other grid loop.
     for (int r = 0; r < grid.rows; ++r)

@@ -1,5 +1,6 @@
 #include "toolkit/jpeg_file.h"
 
+#include "toolkit/backed_image.h"
 #include "toolkit/failure.h"
 #include "toolkit/jpeg_colour.h"
 #include "toolkit/jpeg_guard.h"
@@ -14,7 +15,7 @@ namespace toolkit {
 namespace {
 
 struct FreeBytes {
-    void operator()(unsigned char* bytes) const { std::free(bytes); }
+    void operator()(unsigned char* bytes) const { FreeBackedBytes(bytes); }
 };
 using Bytes = std::unique_ptr<unsigned char, FreeBytes>;
 
@@ -82,7 +83,7 @@ bool ReadRows(Decompressor* d, const RowTarget* target)
 
 Bytes Allocate(std::size_t size)
 {
-    Bytes bytes(static_cast<unsigned char*>(std::malloc(size)));
+    Bytes bytes(AllocateBackedBytes(size));
     if (!bytes)
         throw Failure(JpegErrorText(JERR_OUT_OF_MEMORY));
     return bytes;
@@ -107,7 +108,7 @@ QImage DecodeArea(Decompressor& d, int width, int height)
 
     unsigned char* bytes = pixels.release();
     return QImage(bytes, width, height, stride, components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32,
-                  [](void* rows) { std::free(rows); }, bytes);
+                  [](void* rows) { FreeBackedBytes(static_cast<unsigned char*>(rows)); }, bytes);
 }
 
 }  // namespace
