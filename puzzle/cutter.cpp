@@ -87,11 +87,30 @@ void PressIntoMould(QImage& box, const Mould& mould)
     }
 }
 
+// The pixels of a box that a mould leaves to the picture, outline included.
+template <typename Mould>
+std::size_t KeptPixels(const Mould& mould)
+{
+    std::size_t whitened = 0;
+    for (const auto& stroke : mould)
+        whitened += stroke.outline ? 0 : static_cast<std::size_t>(stroke.length);
+    return static_cast<std::size_t>(PieceBoxWidth) * PieceBoxHeight - whitened;
+}
+
 }  // namespace
 
 void PieceCutter::CutPieces(const QImage& picture, const QImage& background, const Board& board, GridSize grid,
                             PieceLists lists)
 {
+    // A piece keeps at most what its mould does not turn white (less where
+    // the picture itself is pure white): room for every piece is made at once.
+    std::size_t kept = 0;
+    for (int c = 0; c < grid.columns; ++c)
+        for (int r = 0; r < grid.rows; ++r)
+            kept += KeptPixels(MouldFor(board.Cell(c, r)));
+    lists.pieces.Reserve(kept);
+    lists.backgrounds.Reserve(kept);
+
     QImage box = MakeBox();
     auto cutOne = [&](const QImage& source, QPoint corner, const Mould& mould, toolkit::ImageList& list) {
         CopyArea(source, corner, box, MouldGrey);

@@ -129,3 +129,35 @@ TEST(ImageList, AddTakesAnyFormatAndSize)
     EXPECT_EQ(target.format(), QImage::Format_RGB32);
     EXPECT_EQ(TextFromPicture(target, kColours, target.rect()), Lines({"rbyyy", "kryyy", "yyyyy"}));
 }
+
+// Entries share blocks of memory: each keeps its own pixels whether it was
+// added with room reserved, too little, or none, beside empty entries, and
+// after the list was emptied and filled again.
+TEST(ImageList, EntriesKeepTheirOwnPixelsWhereverTheyAreStored)
+{
+    const QRgb colours[] = {qRgb(200, 0, 0), qRgb(0, 0, 200), qRgb(0, 0, 0), qRgb(10, 20, 30), qRgb(254, 254, 254)};
+    const auto whole = [](QRgb colour) {
+        QImage picture(113, 99, QImage::Format_RGB32);
+        picture.fill(colour);
+        return picture;
+    };
+    const auto expectEntries = [&](const ImageList& list) {
+        ASSERT_EQ(list.Count(), 6);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(list.Entry(i), whole(colours[i]).convertToFormat(QImage::Format_ARGB32)) << i;
+        EXPECT_EQ(list.Entry(5).pixel(56, 49), 0x00FFFFFFu) << "an entry with no opaque pixel";
+    };
+    for (std::size_t reserved : {std::size_t {0}, std::size_t {20000}, std::size_t {5 * 113 * 99}}) {
+        SCOPED_TRACE(reserved);
+        ImageList list(113, 99);
+        for (int round = 0; round < 2; ++round) {
+            list.Clear();
+            if (reserved)
+                list.Reserve(reserved);
+            for (QRgb colour : colours)
+                list.AddMasked(whole(colour), qRgb(255, 255, 255));
+            list.AddMasked(whole(qRgb(255, 255, 255)), qRgb(255, 255, 255));
+            expectEntries(list);
+        }
+    }
+}

@@ -1,10 +1,12 @@
 #include "toolkit/image_list.h"
 
+#include "toolkit/backed_image.h"
 #include "toolkit/failure.h"
 #include "toolkit/true_colour.h"
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <string>
 
 namespace toolkit {
@@ -54,8 +56,8 @@ int ImageList::AddMasked(const QImage& picture, QRgb maskColour)
     });
     Stored entry;
     entry.opaqueRuns.assign(foundRuns_.begin(), foundRuns_.end());
-    entry.pixels.resize(opaquePixels);
-    QRgb* out = entry.pixels.data();
+    QRgb* out = TakePixels(opaquePixels);
+    entry.pixels = out;
     for (const Run& run : entry.opaqueRuns) {
         const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(run.y)) + run.x;
         for (int i = 0; i < run.length; ++i)
@@ -64,6 +66,36 @@ int ImageList::AddMasked(const QImage& picture, QRgb maskColour)
     }
     entries_.push_back(std::move(entry));
     return Count() - 1;
+}
+
+void ImageList::FreeBlock::operator()(QRgb* pixels) const
+{
+    FreeBackedBytes(reinterpret_cast<unsigned char*>(pixels));
+}
+
+void ImageList::Reserve(std::size_t pixels)
+{
+    if (!blocks_.empty() && blocks_.back().capacity - blocks_.back().used >= pixels)
+        return;
+    auto* memory = reinterpret_cast<QRgb*>(AllocateBackedBytes(pixels * sizeof(QRgb)));
+    if (!memory)
+        throw std::bad_alloc();
+    blocks_.push_back({std::unique_ptr<QRgb[], FreeBlock>(memory), pixels, 0});
+}
+
+// Without a reservation, blocks of 64 KB at least: a few pieces each, and
+// little left unused in the last one.
+QRgb* ImageList::TakePixels(std::size_t count)
+{
+    if (count == 0)
+        return nullptr;
+    constexpr std::size_t kLeastBlockPixels = 16 * 1024;
+    if (blocks_.empty() || blocks_.back().capacity - blocks_.back().used < count)
+        Reserve(std::max(count, kLeastBlockPixels));
+    Block& block = blocks_.back();
+    QRgb* taken = block.pixels.get() + block.used;
+    block.used += count;
+    return taken;
 }
 
 const ImageList::Stored& ImageList::At(int index) const
@@ -77,12 +109,15 @@ void ImageList::Delete(int index)
 {
     At(index);
     entries_.erase(entries_.begin() + index);
+    if (entries_.empty())
+        blocks_.clear();
 }
 
 void ImageList::Clear()
 {
     while (!entries_.empty())
         entries_.pop_back();
+    blocks_.clear();
 }
 
 QImage ImageList::Entry(int index) const
@@ -90,7 +125,7 @@ QImage ImageList::Entry(int index) const
     const Stored& entry = At(index);
     QImage picture(width_, height_, QImage::Format_ARGB32);
     picture.fill(kRgb);
-    const QRgb* pixels = entry.pixels.data();
+    const QRgb* pixels = entry.pixels;
     for (const Run& run : entry.opaqueRuns) {
         std::memcpy(reinterpret_cast<QRgb*>(picture.scanLine(run.y)) + run.x, pixels,
                     static_cast<std::size_t>(run.length) * sizeof(QRgb));
@@ -120,7 +155,7 @@ void ImageList::Draw(QImage& target, int x, int y, int index, DrawStyle style) c
         for (int row = top; row < bottom; ++row)
             std::fill(targetRow(row) + x + left, targetRow(row) + x + right, kWhite);
     }
-    const QRgb* pixels = entry.pixels.data();  // the current run's first pixel
+    const QRgb* pixels = entry.pixels;  // the current run's first pixel
     for (const Run& run : entry.opaqueRuns) {
         const int from = std::max(run.x, left);
         const int to = std::min(run.x + run.length, right);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <memory>
 #include <vector>
 
 namespace toolkit {
@@ -15,6 +16,11 @@ enum class DrawStyle {
 /// pieces), so both draws are row copies: each entry keeps its opaque pixels
 /// as runs along the rows, and nothing of its transparent ones, which in a
 /// piece's box are more than half of it.
+///
+/// The pixels of the entries are kept one after another in blocks of memory
+/// backed when made (see backed_image.h): a build fills two lists with a few
+/// megabytes at once. A deleted entry's pixels are given back when the list
+/// is next empty.
 class ImageList {
 public:
     ImageList(int width, int height);
@@ -26,6 +32,10 @@ public:
     /// any part of the area that the picture does not cover. Returns the
     /// new entry's index.
     int AddMasked(const QImage& picture, QRgb maskColour);
+
+    /// Makes room for `pixels` more opaque pixels in one block, so that the
+    /// entries added next find their memory ready.
+    void Reserve(std::size_t pixels);
 
     /// Throws Failure for an index outside 0..Count()-1.
     void Delete(int index);
@@ -51,14 +61,24 @@ private:
     };
     struct Stored {
         std::vector<Run> opaqueRuns;  ///< row by row, left to right
-        std::vector<QRgb> pixels;     ///< the runs' pixels, one run after another, alpha 255
+        const QRgb* pixels = nullptr;  ///< the runs' pixels, one run after another, alpha 255
+    };
+    struct FreeBlock {
+        void operator()(QRgb* pixels) const;
+    };
+    struct Block {
+        std::unique_ptr<QRgb[], FreeBlock> pixels;
+        std::size_t capacity = 0;
+        std::size_t used = 0;
     };
 
     const Stored& At(int index) const;
+    QRgb* TakePixels(std::size_t count);
 
     int width_;
     int height_;
     std::vector<Stored> entries_;
+    std::vector<Block> blocks_;  ///< the last one is being filled
     std::vector<Run> foundRuns_;  ///< scratch for AddMasked, kept so that it grows only once
 };
 
