@@ -9,13 +9,17 @@ namespace {
 // The mapping's length is kept in front of the bytes handed out; 64 bytes
 // keep those aligned for any row copy.
 constexpr std::size_t kHeader = 64;
+// Larger memory is faulted in as it is first written, as any other: a
+// decode of a huge picture that stops early must not hold what it never used.
+constexpr std::size_t kLargestBacked = 32 * 1024 * 1024;
 
 }  // namespace
 
 unsigned char* AllocateBackedBytes(std::size_t size)
 {
     const std::size_t length = size + kHeader;
-    void* start = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    const int populate = length <= kLargestBacked ? MAP_POPULATE : 0;
+    void* start = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | populate, -1, 0);
     if (start == MAP_FAILED)
         return nullptr;
     std::memcpy(start, &length, sizeof length);
