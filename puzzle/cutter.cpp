@@ -102,6 +102,18 @@ std::size_t KeptPixels(const Mould& mould)
 void PieceCutter::CutPieces(const QImage& picture, const QImage& background, const Board& board, GridSize grid,
                             PieceLists lists)
 {
+    const auto band = [&](int top, int rows) {
+        if (top >= picture.height())
+            return QImage();
+        return QImage(picture.constScanLine(top), picture.width(), std::min(rows, picture.height() - top),
+                      picture.bytesPerLine(), picture.format());
+    };
+    CutPieces(band, background, board, grid, lists);
+}
+
+void PieceCutter::CutPieces(const PictureBand& picture, const QImage& background, const Board& board, GridSize grid,
+                            PieceLists lists)
+{
     // A piece keeps at most what its mould does not turn white (less where
     // the picture itself is pure white): room for every piece is made at once.
     std::size_t kept = 0;
@@ -117,14 +129,27 @@ void PieceCutter::CutPieces(const QImage& picture, const QImage& background, con
         PressIntoMould(box, mould);
         list.AddMasked(box, kWhite);
     };
-    for (int c = 0; c < grid.columns; ++c) {
+    // Cut a row of pieces at a time, then numbered a column at a time.
+    std::vector<int> order(static_cast<std::size_t>(grid.columns * grid.rows));
+    try {
         for (int r = 0; r < grid.rows; ++r) {
-            const Mould& mould = MouldFor(board.Cell(c, r));
-            const QPoint corner(CutPitchX * c, CutPitchY * r);
-            cutOne(picture, corner, mould, lists.pieces);
-            cutOne(background, corner, mould, lists.backgrounds);
+            const int top = CutPitchY * r;
+            const QImage band = picture(top, PieceBoxHeight);
+            for (int c = 0; c < grid.columns; ++c) {
+                const Mould& mould = MouldFor(board.Cell(c, r));
+                cutOne(band, {CutPitchX * c, 0}, mould, lists.pieces);
+                cutOne(background, {CutPitchX * c, top}, mould, lists.backgrounds);
+                order[static_cast<std::size_t>(PieceNumber(c, r, grid.rows))] = r * grid.columns + c;
+            }
         }
+    } catch (...) {
+        // A picture that fails part way leaves no piece at all.
+        lists.pieces.Clear();
+        lists.backgrounds.Clear();
+        throw;
     }
+    lists.pieces.Reorder(order);
+    lists.backgrounds.Reorder(order);
 }
 
 void CutPieces(const QImage& picture, const QImage& background, const Board& board, GridSize grid,

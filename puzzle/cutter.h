@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -34,12 +35,21 @@ class PieceCutter {
 public:
     explicit PieceCutter(const toolkit::ImageList& maskList);
 
-    /// Cuts every cell of the grid, column by column, appending entry
-    /// PieceNumber(c, r) to lists.pieces and lists.backgrounds. Both take
-    /// their 113 x 99 box at (71c, 58r) of the picture and of the background,
-    /// keep the inside of the cell's outline with the black outline, and turn
-    /// the outside and every pure white pixel transparent.
+    /// Cuts every cell of the grid into empty lists: entry PieceNumber(c, r)
+    /// of lists.pieces and lists.backgrounds. Both take their 113 x 99 box at
+    /// (71c, 58r) of the picture and of the background, keep the inside of
+    /// the cell's outline with the black outline, and turn the outside and
+    /// every pure white pixel transparent.
     void CutPieces(const QImage& picture, const QImage& background, const Board& board, GridSize grid,
+                   PieceLists lists);
+
+    /// Rows `top` to `top + rows - 1` of a picture (fewer at its bottom, a
+    /// null image below it), row 0 being picture row `top`.
+    using PictureBand = std::function<QImage(int top, int rows)>;
+    /// The same cut, reading the picture one row of pieces at a time, from
+    /// the top down: a picture decoded as it is cut is never held whole.
+    /// When a band cannot be read, both lists are left empty.
+    void CutPieces(const PictureBand& picture, const QImage& background, const Board& board, GridSize grid,
                    PieceLists lists);
 
     const toolkit::ImageList& MaskList() const { return maskList_; }

@@ -33,9 +33,12 @@ void BuildPuzzle(const BuildInput& input, PieceCutter& cutter, RandomGenerator& 
         boardDrawn(output.boardPicture);
 
     // Only the part of the picture that the pieces show is decoded: a large
-    // photo costs little more than a small one.
-    const QImage picture = DecodeTopLeft(input.picturePath, CutArea(input.grid));
-    cutter.CutPieces(picture, input.boardBackground, output.board, input.grid, output.lists);
+    // photo costs little more than a small one. It is cut as it is decoded,
+    // a row of pieces at a time, so it is never held whole.
+    const QSize area = CutArea(input.grid);
+    toolkit::JpegAreaReader picture(input.picturePath, area.width(), area.height());
+    cutter.CutPieces([&](int top, int rows) { return picture.Band(top, rows); }, input.boardBackground,
+                     output.board, input.grid, output.lists);
 }
 
 }  // namespace puzzle

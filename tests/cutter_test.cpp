@@ -1,3 +1,4 @@
+#include "toolkit/failure.h"
 #include "puzzle/board_picture.h"
 #include "puzzle/cutter.h"
 #include "puzzle/geometry.h"
@@ -100,6 +101,24 @@ TEST(Cutter, PiecesHoldTheirInsideAndOutlineWhateverThePictureHolds)
     EXPECT_EQ(cut.pieces.Entry(4).pixel(60, 48), kNearWhite) << "near-white stays opaque";
     EXPECT_TRUE(Transparent(cut.backgrounds, 4, 56, 48));
     EXPECT_TRUE(Transparent(cut.pieces, 4, 5, 5));
+}
+
+TEST(Cutter, PictureThatFailsPartWayLeavesNoPiece)
+{
+    const GridSize grid {4, 3};
+    const QImage picture = GradientPicture(71 * 4 + 42, 58 * 3 + 41);
+    const Board board = BoardFromSeed(grid, 3);
+    toolkit::ImageList pieces {113, 99};
+    toolkit::ImageList backgrounds {113, 99};
+    PieceCutter cutter(Templates());
+    const auto failsAtTheThirdRow = [&](int top, int rows) {
+        if (top >= 2 * 58)
+            throw toolkit::Failure("JPEG error #53");
+        return picture.copy(0, top, picture.width(), rows);
+    };
+    EXPECT_THROW(cutter.CutPieces(failsAtTheThirdRow, picture, board, grid, {pieces, backgrounds}), toolkit::Failure);
+    EXPECT_EQ(pieces.Count(), 0);
+    EXPECT_EQ(backgrounds.Count(), 0);
 }
 
 TEST(Cutter, PieceImageDependsOnlyOnItsFourSides)

@@ -109,6 +109,20 @@ TEST(ImageList, DeleteShiftsLaterEntriesDownAndBadIndicesAreRefused)
     EXPECT_EQ(list.Count(), 0);
 }
 
+TEST(ImageList, ReorderMovesEntriesAndRefusesAnOrderThatDoesNotNameEachOnce)
+{
+    ImageList list(113, 99);
+    for (const char* colour : {"r", "b", "k"})
+        list.AddMasked(EntryPicture({colour}), qRgb(255, 255, 255));
+    list.Reorder({2, 0, 1});
+    for (const auto& [index, text] : {std::pair {0, "kyyyy"}, {1, "ryyyy"}, {2, "byyyy"}})
+        EXPECT_EQ(DrawnOnto(list, index, DrawStyle::Transparent, 0, 0), Lines({text, "yyyyy", "yyyyy"})) << index;
+    for (const std::vector<int>& bad : {std::vector<int> {0, 1}, {0, 1, 1}, {0, 1, 3}, {-1, 0, 1}})
+        EXPECT_THROW(list.Reorder(bad), toolkit::Failure);
+    EXPECT_EQ(DrawnOnto(list, 0, DrawStyle::Transparent, 0, 0), Lines({"kyyyy", "yyyyy", "yyyyy"}))
+        << "a refused order changes nothing";
+}
+
 TEST(ImageList, AddTakesAnyFormatAndSize)
 {
     ImageList list(113, 99);

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <jpeglib.h>
 #include <jerror.h>
 
@@ -114,6 +116,41 @@ TEST(JpegFile, TopLeftAreaIsPixelForPixelTheFullDecode)
         EXPECT_EQ(area, full.copy(0, 0, c.size.width(), c.size.height())) << c.file << " " << c.width;
     }
     EXPECT_TRUE(toolkit::DecodeJpegTopLeft(folder.File("baseline.jpg"), 0, 50).isNull());
+}
+
+// Bands read from the top down hold exactly the area's rows, however they
+// overlap, leave gaps, grow or run past the bottom.
+TEST(JpegFile, AreaReadInBandsIsTheAreaRowForRow)
+{
+    TempFolder folder;
+    tools::JpegOptions grey;
+    grey.greyscale = true;
+    tools::JpegOptions cmyk;
+    cmyk.cmyk = true;
+    const QImage gradient = testing_support::GradientPicture(403, 331);
+    tools::WriteJpeg(folder.File("colour.jpg"), gradient);
+    tools::WriteJpeg(folder.File("grey.jpg"), gradient, grey);
+    tools::WriteJpeg(folder.File("cmyk.jpg"), gradient, cmyk);
+    struct Band { int top, rows; };
+    struct Case { const char* file; QSize area; std::vector<Band> bands; };
+    const Case cases[] = {
+        {"colour.jpg", {300, 250}, {{0, 99}, {58, 99}, {116, 99}, {174, 99}, {232, 99}}},  // a cut's rows
+        {"colour.jpg", {403, 331}, {{0, 10}, {50, 10}, {55, 40}, {300, 99}}},              // gaps, growth, the end
+        {"grey.jpg", {113, 331}, {{0, 99}, {58, 99}, {290, 99}}},
+        {"cmyk.jpg", {200, 120}, {{0, 64}, {32, 64}, {64, 64}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QImage area = toolkit::DecodeJpegTopLeft(folder.File(c.file), c.area.width(), c.area.height());
+        toolkit::JpegAreaReader reader(folder.File(c.file), c.area.width(), c.area.height());
+        for (const Band& b : c.bands) {
+            const QImage band = reader.Band(b.top, b.rows);
+            const int rows = std::min(b.rows, c.area.height() - b.top);
+            EXPECT_EQ(band, area.copy(0, b.top, c.area.width(), rows)) << "rows from " << b.top;
+        }
+        EXPECT_TRUE(reader.Band(c.area.height(), 10).isNull()) << "nothing below the area";
+    }
+    EXPECT_THROW(toolkit::JpegAreaReader(folder.File("missing.jpg"), 10, 10), toolkit::Failure);
 }
 
 TEST(JpegFile, CmykPicturesComeOutAsRgb)

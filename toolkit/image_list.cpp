@@ -120,6 +120,24 @@ void ImageList::Clear()
     blocks_.clear();
 }
 
+void ImageList::Reorder(const std::vector<int>& order)
+{
+    const auto refuse = [] { throw Failure("Image list order does not name each entry once"); };
+    if (order.size() != entries_.size())
+        refuse();
+    std::vector<bool> named(entries_.size(), false);
+    for (int index : order) {
+        if (index < 0 || index >= Count() || named[static_cast<std::size_t>(index)])
+            refuse();
+        named[static_cast<std::size_t>(index)] = true;
+    }
+    std::vector<Stored> reordered;
+    reordered.reserve(entries_.size());
+    for (int index : order)
+        reordered.push_back(std::move(entries_[static_cast<std::size_t>(index)]));
+    entries_ = std::move(reordered);
+}
+
 QImage ImageList::Entry(int index) const
 {
     const Stored& entry = At(index);

@@ -42,6 +42,10 @@ public:
     /// Deletes every entry, the last one first.
     void Clear();
 
+    /// Puts the entries in a new order: entry i becomes what entry order[i]
+    /// was. Throws Failure unless `order` names every index once.
+    void Reorder(const std::vector<int>& order);
+
     /// Draws the entry with its top-left corner at (x, y), clipped to the
     /// target. Index -1 draws nothing; any other index outside the list
     /// throws Failure. A target that is not 32-bit RGB is converted to

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdlib>
+#include <cstring>
 
 #include <jerror.h>
 
@@ -22,10 +23,12 @@ using Bytes = std::unique_ptr<unsigned char, FreeBytes>;
 /// Where the rows of the area go; plain pointers, so that the function that
 /// fills them holds nothing with a destructor.
 struct RowTarget {
-    unsigned char* pixels = nullptr;  ///< `rows` rows of `stride` bytes
+    unsigned char* pixels = nullptr;  ///< rows firstRow .. rows - 1, each `stride` bytes
     std::size_t stride = 0;
-    int rows = 0;
+    int rows = 0;                     ///< read up to here
     unsigned char* inkRow = nullptr;  ///< one CMYK row, for pictures of inks only
+    int firstRow = 0;                 ///< rows above it are read into its place and overwritten
+    bool last = true;                 ///< no more rows will be asked for
 };
 
 int RowStride(int width, int components)
@@ -69,7 +72,8 @@ bool ReadRows(Decompressor* d, const RowTarget* target)
         return false;
     j_decompress_ptr cinfo = &d->cinfo;
     while (static_cast<int>(cinfo->output_scanline) < target->rows) {
-        unsigned char* row = target->pixels + target->stride * cinfo->output_scanline;
+        const int at = std::max(static_cast<int>(cinfo->output_scanline) - target->firstRow, 0);
+        unsigned char* row = target->pixels + target->stride * static_cast<std::size_t>(at);
         JSAMPROW into = target->inkRow ? target->inkRow : row;
         jpeg_read_scanlines(cinfo, &into, 1);
         if (target->inkRow)
@@ -77,7 +81,8 @@ bool ReadRows(Decompressor* d, const RowTarget* target)
                       cinfo->saw_Adobe_marker);
     }
     // Rows past the area are never needed: stop reading the file here.
-    jpeg_abort_decompress(cinfo);
+    if (target->last)
+        jpeg_abort_decompress(cinfo);
     return true;
 }
 
@@ -90,12 +95,22 @@ Bytes Allocate(std::size_t size)
 }
 
 // The top-left width x height pixels of a picture whose header `d` has read.
-QImage DecodeArea(Decompressor& d, int width, int height)
+void StartArea(Decompressor& d, int width, int height)
 {
     if (static_cast<std::int64_t>(width) * height > kMaxDecodedPixels)
         throw Failure(JpegErrorText(JERR_IMAGE_TOO_BIG));
     if (!StartDecode(&d, width))
         ThrowDecodeFailure(d);
+}
+
+QImage::Format FormatOf(const Decompressor& d)
+{
+    return d.cinfo.output_components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
+}
+
+QImage DecodeArea(Decompressor& d, int width, int height)
+{
+    StartArea(d, width, height);
 
     const bool ink = d.cinfo.out_color_space == JCS_CMYK;
     const int components = d.cinfo.output_components;
@@ -107,8 +122,17 @@ QImage DecodeArea(Decompressor& d, int width, int height)
         ThrowDecodeFailure(d);
 
     unsigned char* bytes = pixels.release();
-    return QImage(bytes, width, height, stride, components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32,
+    return QImage(bytes, width, height, stride, FormatOf(d),
                   [](void* rows) { FreeBackedBytes(static_cast<unsigned char*>(rows)); }, bytes);
+}
+
+// Opens the picture and reads its header; the area is clipped to it.
+void OpenArea(Decompressor& d, std::FILE* file, int& width, int& height)
+{
+    if (!ReadHeader(&d, file))
+        ThrowDecodeFailure(d);
+    width = std::min(std::max(width, 0), static_cast<int>(d.cinfo.image_width));
+    height = std::min(std::max(height, 0), static_cast<int>(d.cinfo.image_height));
 }
 
 }  // namespace
@@ -131,13 +155,66 @@ QImage DecodeJpegTopLeft(const std::string& path, int width, int height)
 {
     const FileHandle file = OpenJpegFile(path);
     Decompressor d;
-    if (!ReadHeader(&d, file.get()))
-        ThrowDecodeFailure(d);
-    width = std::min(std::max(width, 0), static_cast<int>(d.cinfo.image_width));
-    height = std::min(std::max(height, 0), static_cast<int>(d.cinfo.image_height));
+    OpenArea(d, file.get(), width, height);
     if (width == 0 || height == 0)
         return QImage();
     return DecodeArea(d, width, height);
+}
+
+struct JpegAreaReader::State {
+    FileHandle file;
+    Decompressor d;
+    int width = 0;
+    int height = 0;
+    std::size_t stride = 0;
+    Bytes band;             ///< rows bandTop .. bandTop + bandRows - 1 of the area
+    int bandCapacity = 0;   ///< in rows
+    int bandTop = 0;
+    int bandRows = 0;
+    Bytes inkRow;
+};
+
+JpegAreaReader::JpegAreaReader(const std::string& path, int width, int height) : state_(std::make_unique<State>())
+{
+    State& s = *state_;
+    s.file = OpenJpegFile(path);
+    OpenArea(s.d, s.file.get(), width, height);
+    s.width = width;
+    s.height = height;
+    if (width == 0 || height == 0)
+        return;
+    StartArea(s.d, width, height);
+    s.stride = static_cast<std::size_t>(RowStride(static_cast<int>(s.d.cinfo.output_width), s.d.cinfo.output_components));
+    if (s.d.cinfo.out_color_space == JCS_CMYK)
+        s.inkRow = Allocate(static_cast<std::size_t>(s.d.cinfo.output_width) * 4);
+}
+
+JpegAreaReader::~JpegAreaReader() = default;
+
+QImage JpegAreaReader::Band(int top, int rows)
+{
+    State& s = *state_;
+    const int end = std::min(top + rows, s.height);
+    if (top < s.bandTop || top >= end)
+        return QImage();
+    if (!s.band || end - top > s.bandCapacity) {
+        Bytes larger = Allocate(s.stride * static_cast<std::size_t>(end - top));
+        if (s.band)
+            std::memcpy(larger.get(), s.band.get(), s.stride * static_cast<std::size_t>(s.bandRows));
+        s.band = std::move(larger);
+        s.bandCapacity = end - top;
+    }
+    // The rows this band shares with the last one move up to its top.
+    const int kept = std::max(0, s.bandTop + s.bandRows - top);
+    if (kept > 0 && top > s.bandTop)
+        std::memmove(s.band.get(), s.band.get() + s.stride * static_cast<std::size_t>(top - s.bandTop),
+                     s.stride * static_cast<std::size_t>(kept));
+    s.bandTop = top;
+    s.bandRows = end - top;
+    const RowTarget target {s.band.get(), s.stride, end, s.inkRow.get(), top, end == s.height};
+    if (!ReadRows(&s.d, &target))
+        ThrowDecodeFailure(s.d);
+    return QImage(s.band.get(), s.width, s.bandRows, static_cast<qsizetype>(s.stride), FormatOf(s.d));
 }
 
 QImage DecodeJpeg(const std::string& path)

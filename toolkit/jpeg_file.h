@@ -3,6 +3,7 @@
 #include <QImage>
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace toolkit {
@@ -43,6 +44,29 @@ QImage DecodeJpeg(const std::string& path);
 /// picture), pixel for pixel as a full decode gives it, and reads no further
 /// than the last row it needs.
 QImage DecodeJpegTopLeft(const std::string& path, int width, int height);
+
+/// Decodes the top-left `width` x `height` area of a picture (clipped to the
+/// picture) from the top down, a band of rows at a time: however tall the
+/// area, no more rows are held than the largest band asked for. Pixels as
+/// DecodeJpegTopLeft gives them.
+class JpegAreaReader {
+public:
+    /// Throws as ReadJpegHeader does.
+    JpegAreaReader(const std::string& path, int width, int height);
+    ~JpegAreaReader();
+    JpegAreaReader(const JpegAreaReader&) = delete;
+    JpegAreaReader& operator=(const JpegAreaReader&) = delete;
+
+    /// Rows `top` to `top + rows - 1` of the area, clipped to it, so that
+    /// row 0 of the band is area row `top`; null when none is left. The band
+    /// is valid until the next call, and `top` never goes back above the
+    /// previous call's. Throws as ReadJpegHeader does.
+    QImage Band(int top, int rows);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 /// The message of a failed decode, as the error box shows it.
 std::string JpegErrorText(int messageCode);
