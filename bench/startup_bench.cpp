@@ -4,6 +4,7 @@
 // timed from the process's start to its first mapped window; the two
 // programs take turns, so that a change in the machine's load touches both.
 // Peak memory is the program's high-water mark when its window maps.
+// Usage: startup_bench [--runs N] [--program PATH-TO-ANOTHER-BUILD]
 #include "bench/bench_pictures.h"
 #include "tests/x11/child_process.h"
 #include "tests/x11/x_server.h"
@@ -158,19 +159,22 @@ void MakeStartFolder(const fs::path& folder)
     std::ofstream(folder / "settings.dat", std::ios::binary) << photo.string() << "\r\n";
 }
 
-int RunsFromArguments(int argc, char** argv)
+// The value after `name` on the command line, or `otherwise`.
+const char* Option(int argc, char** argv, const char* name, const char* otherwise)
 {
     for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--runs") == 0)
-            return std::max(1, std::atoi(argv[i + 1]));
-    return 7;
+        if (std::strcmp(argv[i], name) == 0)
+            return argv[i + 1];
+    return otherwise;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const int runs = RunsFromArguments(argc, argv);
+    const int runs = std::max(1, std::atoi(Option(argc, argv, "--runs", "7")));
+    // Another build of the game may be timed in its place, to compare builds.
+    const std::string program = Option(argc, argv, "--program", QUILTARA_PROGRAM);
     const fs::path folder = fs::temp_directory_path() / ("quiltara-startup-" + std::to_string(getpid()));
     try {
         std::printf("Drawing a 4000 x 3000 photo...\n");
@@ -178,7 +182,7 @@ int main(int argc, char** argv)
         // One start of each first, untimed: the programs' files are then in
         // the page cache for every timed run alike.
         TimeLaunch(BARE_WINDOW_PROGRAM, folder, folder / "logs");
-        TimeLaunch(QUILTARA_PROGRAM, folder, folder / "logs");
+        TimeLaunch(program, folder, folder / "logs");
 
         std::printf("\nStart-up under Xvfb, process start to the first mapped window, 895 x 600\n");
         std::printf("%4s %12s %12s %8s %12s %12s %10s %10s\n", "run", "bare ms", "game ms", "ratio",
@@ -186,7 +190,7 @@ int main(int argc, char** argv)
         std::vector<double> bare, game, ratios, bareCpu, gameCpu, bareMb, gameMb;
         for (int run = 1; run <= runs; ++run) {
             const Launch b = TimeLaunch(BARE_WINDOW_PROGRAM, folder, folder / "logs");
-            const Launch g = TimeLaunch(QUILTARA_PROGRAM, folder, folder / "logs");
+            const Launch g = TimeLaunch(program, folder, folder / "logs");
             bare.push_back(b.milliseconds);
             game.push_back(g.milliseconds);
             ratios.push_back(g.milliseconds / b.milliseconds);
