@@ -3,7 +3,8 @@
 // window of the same size. Each start runs under a private Xvfb and is
 // timed from the process's start to its first mapped window; the two
 // programs take turns, so that a change in the machine's load touches both.
-// Peak memory is the program's high-water mark when its window maps.
+// Peak memory is the program's high-water mark when its window maps. Both
+// programs share a private desktop bus, as in any desktop session.
 // Usage: startup_bench [--runs N] [--program PATH-TO-ANOTHER-BUILD]
 #include "bench/bench_pictures.h"
 #include "tests/x11/child_process.h"
@@ -13,12 +14,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fcntl.h>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <poll.h>
 #include <sstream>
 #include <stdexcept>
@@ -102,7 +105,44 @@ Window WaitForFirstMap(Display* display, x11_harness::ChildProcess& program)
     throw std::runtime_error("no window was mapped in time");
 }
 
-Launch TimeLaunch(const std::string& program, const fs::path& folder, const fs::path& logs)
+// A private desktop bus for the bench's programs, as every desktop session
+// has one. Without a bus, a Qt program's first accessibility query has the
+// bus library try to launch one (a fork and an exec) and waits for that in
+// the middle of start-up: a cost no player pays, and one that lands before
+// the game's window appears (its clock label asks while it is built) but
+// after the bare window's.
+class SessionBus {
+public:
+    explicit SessionBus(const fs::path& logs)
+    {
+        const std::string daemon = x11_harness::FindProgram("dbus-daemon");
+        if (daemon.empty())
+            throw std::runtime_error("dbus-daemon is not installed (scripts/install-deps bench installs it)");
+        int pipeFds[2];
+        if (pipe2(pipeFds, O_CLOEXEC) != 0)
+            throw std::runtime_error("no pipe for the bus");
+        fs::create_directories(logs);
+        x11_harness::ChildProcess::Options options;
+        options.argv = {daemon, "--session", "--nofork", "--print-address=" + std::to_string(pipeFds[1])};
+        options.environment = {"PATH=/usr/bin:/bin"};
+        options.logFile = (logs / "bus.log").string();
+        options.inheritedFd = pipeFds[1];
+        process_ = std::make_unique<x11_harness::ChildProcess>(options);
+        close(pipeFds[1]);
+        address_ = x11_harness::ReadStartLine(pipeFds[0], *process_);
+        close(pipeFds[0]);
+        if (address_.empty())
+            throw std::runtime_error("the desktop bus did not start; see " + options.logFile);
+    }
+
+    const std::string& Address() const { return address_; }
+
+private:
+    std::unique_ptr<x11_harness::ChildProcess> process_;
+    std::string address_;
+};
+
+Launch TimeLaunch(const std::string& program, const fs::path& folder, const fs::path& logs, const SessionBus& bus)
 {
     fs::create_directories(logs);
     x11_harness::XServer server(QSize(1280, 1024), logs.string());
@@ -115,6 +155,7 @@ Launch TimeLaunch(const std::string& program, const fs::path& folder, const fs::
     x11_harness::ChildProcess::Options options;
     options.argv = {program};
     options.environment = x11_harness::ClientEnvironment(server.DisplayName(), (folder / "home").string());
+    options.environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus.Address());
     options.workingDirectory = folder.string();
     options.logFile = (logs / "program.log").string();
 
@@ -179,18 +220,19 @@ int main(int argc, char** argv)
     try {
         std::printf("Drawing a 4000 x 3000 photo...\n");
         MakeStartFolder(folder);
+        const SessionBus bus(folder / "logs");
         // One start of each first, untimed: the programs' files are then in
         // the page cache for every timed run alike.
-        TimeLaunch(BARE_WINDOW_PROGRAM, folder, folder / "logs");
-        TimeLaunch(program, folder, folder / "logs");
+        TimeLaunch(BARE_WINDOW_PROGRAM, folder, folder / "logs", bus);
+        TimeLaunch(program, folder, folder / "logs", bus);
 
         std::printf("\nStart-up under Xvfb, process start to the first mapped window, 895 x 600\n");
         std::printf("%4s %12s %12s %8s %12s %12s %10s %10s\n", "run", "bare ms", "game ms", "ratio",
                     "bare cpu ms", "game cpu ms", "bare MB", "game MB");
         std::vector<double> bare, game, ratios, bareCpu, gameCpu, bareMb, gameMb;
         for (int run = 1; run <= runs; ++run) {
-            const Launch b = TimeLaunch(BARE_WINDOW_PROGRAM, folder, folder / "logs");
-            const Launch g = TimeLaunch(program, folder, folder / "logs");
+            const Launch b = TimeLaunch(BARE_WINDOW_PROGRAM, folder, folder / "logs", bus);
+            const Launch g = TimeLaunch(program, folder, folder / "logs", bus);
             bare.push_back(b.milliseconds);
             game.push_back(g.milliseconds);
             ratios.push_back(g.milliseconds / b.milliseconds);

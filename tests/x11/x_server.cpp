@@ -14,10 +14,11 @@ namespace {
 
 constexpr int kStartTimeoutMs = 20000;
 
-/// Reads the display number that Xvfb writes once it accepts clients.
-std::string ReadDisplayNumber(int fd, ChildProcess& server)
+}  // namespace
+
+std::string ReadStartLine(int fd, ChildProcess& server)
 {
-    std::string number;
+    std::string line;
     int waited = 0;
     while (waited < kStartTimeoutMs) {
         pollfd ready {fd, POLLIN, 0};
@@ -27,9 +28,9 @@ std::string ReadDisplayNumber(int fd, ChildProcess& server)
             char c = 0;
             const ssize_t got = read(fd, &c, 1);
             if (got == 1 && c == '\n')
-                return number;
+                return line;
             if (got == 1)
-                number += c;
+                line += c;
             else if (got == 0 || (got < 0 && errno != EINTR))
                 break;  // the server closed the pipe: it has failed
         } else if (!server.Running()) {
@@ -38,8 +39,6 @@ std::string ReadDisplayNumber(int fd, ChildProcess& server)
     }
     return {};
 }
-
-}  // namespace
 
 XServer::XServer(QSize screen, const std::string& logFolder) : screen_(screen)
 {
@@ -59,7 +58,7 @@ XServer::XServer(QSize screen, const std::string& logFolder) : screen_(screen)
     options.inheritedFd = pipeFds[1];
     process_ = std::make_unique<ChildProcess>(options);
     close(pipeFds[1]);
-    const std::string number = ReadDisplayNumber(pipeFds[0], *process_);
+    const std::string number = ReadStartLine(pipeFds[0], *process_);
     close(pipeFds[0]);
     if (number.empty())
         throw std::runtime_error("Xvfb did not start; see " + options.logFile);

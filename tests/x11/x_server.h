@@ -32,4 +32,9 @@ std::vector<std::string> ClientEnvironment(const std::string& display, const std
 /// Finds a program in PATH; empty if there is none.
 std::string FindProgram(const std::string& name);
 
+/// The first line that a starting server writes on `fd` (Xvfb its display
+/// number, a bus its address), without the line end; empty when it fails
+/// or says nothing within 20 seconds.
+std::string ReadStartLine(int fd, ChildProcess& server);
+
 }  // namespace x11_harness
