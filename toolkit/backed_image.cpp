@@ -1,39 +1,46 @@
 #include "toolkit/backed_image.h"
 
-#include <cstring>
+#include <cstdint>
+#include <cstdlib>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace toolkit {
 namespace {
 
-// The mapping's length is kept in front of the bytes handed out; 64 bytes
-// keep those aligned for any row copy.
-constexpr std::size_t kHeader = 64;
 // Larger memory is faulted in as it is first written, as any other: a
 // decode of a huge picture that stops early must not hold what it never used.
 constexpr std::size_t kLargestBacked = 32 * 1024 * 1024;
+
+// Backs the whole pages inside [bytes, bytes + size) in one call. Memory the
+// allocator hands out again is backed already and costs nearly nothing here.
+void Back(unsigned char* bytes, std::size_t size)
+{
+#ifdef MADV_POPULATE_WRITE
+    static const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(bytes) + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(bytes) + size) & ~(page - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);  // a hint: failure is harmless
+#else
+    (void)bytes;
+    (void)size;
+#endif
+}
 
 }  // namespace
 
 unsigned char* AllocateBackedBytes(std::size_t size)
 {
-    const std::size_t length = size + kHeader;
-    const int populate = length <= kLargestBacked ? MAP_POPULATE : 0;
-    void* start = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | populate, -1, 0);
-    if (start == MAP_FAILED)
-        return nullptr;
-    std::memcpy(start, &length, sizeof length);
-    return static_cast<unsigned char*>(start) + kHeader;
+    auto* bytes = static_cast<unsigned char*>(std::malloc(size));
+    if (bytes && size <= kLargestBacked)
+        Back(bytes, size);
+    return bytes;
 }
 
 void FreeBackedBytes(unsigned char* bytes)
 {
-    if (!bytes)
-        return;
-    unsigned char* start = bytes - kHeader;
-    std::size_t length = 0;
-    std::memcpy(&length, start, sizeof length);
-    munmap(start, length);
+    std::free(bytes);
 }
 
 QImage BackedImage(QSize size, QImage::Format format)
