@@ -75,7 +75,7 @@ void ImageList::FreeBlock::operator()(QRgb* pixels) const
 
 void ImageList::Reserve(std::size_t pixels)
 {
-    if (!blocks_.empty() && blocks_.back().capacity - blocks_.back().used >= pixels)
+    if (pixels == 0 || (!blocks_.empty() && blocks_.back().capacity - blocks_.back().used >= pixels))
         return;
     auto* memory = reinterpret_cast<QRgb*>(AllocateBackedBytes(pixels * sizeof(QRgb)));
     if (!memory)
