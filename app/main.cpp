@@ -1,10 +1,12 @@
 #include "app/close_on_signal.h"
 #include "app/display_platform.h"
 #include "app/main_window.h"
+#include "toolkit/pixel_file.h"
 #include "ui/application.h"
 #include "ui/close_signals.h"
 
 #include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char** argv)
 {
@@ -13,7 +15,7 @@ int main(int argc, char** argv)
         return 1;
     ui::Application app(argc, argv);
     display::Opened();
-    app.setWindowIcon(QIcon(QStringLiteral(":/skin/icon.png")));
+    app.setWindowIcon(QIcon(QPixmap::fromImage(toolkit::LoadPixelFile(QStringLiteral(":/skin/icon.pixels")))));
     TForm1 Form1;
     Form1.show();  // runs start-up
     if (Form1.StartupFailed())

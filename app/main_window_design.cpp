@@ -2,6 +2,7 @@
 // tooltip. The layout moves them once a picture is current.
 #include "app/main_window.h"
 
+#include "toolkit/pixel_file.h"
 #include "ui/picture_button.h"
 #include "ui/text_label.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 QImage Skin(const char* name)
 {
-    return QImage(QStringLiteral(":/skin/%1.png").arg(QLatin1String(name)));
+    return toolkit::LoadPixelFile(QStringLiteral(":/skin/%1.pixels").arg(QLatin1String(name)));
 }
 
 ui::PictureControl* NewPicture(QWidget* parent, QRect bounds, const char* skin = nullptr)

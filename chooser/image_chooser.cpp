@@ -1,6 +1,7 @@
 #include "chooser/image_chooser.h"
 
 #include "toolkit/jpeg_file.h"
+#include "toolkit/pixel_file.h"
 #include "ui/error_box.h"
 #include "ui/picture_button.h"
 #include "ui/picture_control.h"
@@ -43,7 +44,7 @@ void DrawOutline(QImage& picture, int x1, int y1, int x2, int y2)
 
 QImage Skin(const char* name)
 {
-    return QImage(QStringLiteral(":/skin/%1.png").arg(QLatin1String(name)));
+    return toolkit::LoadPixelFile(QStringLiteral(":/skin/%1.pixels").arg(QLatin1String(name)));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The main window and the chooser load their pictures from these resource
 // paths; a missing file, a wrong size or an alpha channel would show at once
 // as a hole or a misplaced button, so the contract is checked here.
-#include <QFile>
+#include "toolkit/pixel_file.h"
+
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -17,20 +18,13 @@ struct SkinCase {
 };
 
 const SkinCase kSkin[] = {
-    {":/skin/ImClose.png", 19, 19},    {":/skin/ImMinimize.png", 19, 19},
-    {":/skin/ImQuestion.png", 19, 19}, {":/skin/ImLook.png", 55, 40},
-    {":/skin/lamp1.png", 55, 40},      {":/skin/lamp2.png", 55, 40},
-    {":/skin/ImSettings.png", 55, 40}, {":/skin/ImWeb.png", 55, 40},
-    {":/skin/ImLogo1.png", 117, 60},   {":/skin/ImYes.png", 55, 40},
-    {":/skin/ImNo.png", 55, 40},
+    {":/skin/ImClose.pixels", 19, 19},    {":/skin/ImMinimize.pixels", 19, 19},
+    {":/skin/ImQuestion.pixels", 19, 19}, {":/skin/ImLook.pixels", 55, 40},
+    {":/skin/lamp1.pixels", 55, 40},      {":/skin/lamp2.pixels", 55, 40},
+    {":/skin/ImSettings.pixels", 55, 40}, {":/skin/ImWeb.pixels", 55, 40},
+    {":/skin/ImLogo1.pixels", 117, 60},   {":/skin/ImYes.pixels", 55, 40},
+    {":/skin/ImNo.pixels", 55, 40},
 };
-
-// Colour type 2 with 8 bits per sample: 24-bit RGB without alpha or palette.
-bool IsTrueColourPng(const QByteArray& bytes)
-{
-    return bytes.startsWith("\x89PNG\r\n\x1a\n") && bytes.size() > 25 && bytes.at(24) == 8
-           && bytes.at(25) == 2;
-}
 
 int ChannelDistance(QRgb a, QRgb b)
 {
@@ -43,12 +37,9 @@ TEST(Skin, EveryPictureIsTrueColourAtItsSizeWithSkinGreenCorners)
     const QRgb skinGreen = qRgb(1, 120, 66);
     for (const SkinCase& c : kSkin) {
         SCOPED_TRACE(c.path);
-        QFile file(QString::fromLatin1(c.path));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(IsTrueColourPng(file.readAll()));
-        const QImage image(QString::fromLatin1(c.path));
+        const QImage image = toolkit::LoadPixelFile(QString::fromLatin1(c.path));
         ASSERT_EQ(image.size(), QSize(c.width, c.height));
-        EXPECT_FALSE(image.hasAlphaChannel());
+        EXPECT_EQ(image.format(), QImage::Format_RGB32) << "opaque true colour";
         EXPECT_EQ(image.pixel(0, 0), skinGreen);
         const int right = c.width - 1;
         const int bottom = c.height - 1;
@@ -59,12 +50,13 @@ TEST(Skin, EveryPictureIsTrueColourAtItsSizeWithSkinGreenCorners)
 
 TEST(Skin, LitAndDarkLampDiffer)
 {
-    EXPECT_NE(QImage(QStringLiteral(":/skin/lamp1.png")), QImage(QStringLiteral(":/skin/lamp2.png")));
+    EXPECT_NE(toolkit::LoadPixelFile(QStringLiteral(":/skin/lamp1.pixels")),
+              toolkit::LoadPixelFile(QStringLiteral(":/skin/lamp2.pixels")));
 }
 
 TEST(Skin, ApplicationIconIsASquare)
 {
-    const QImage icon(QStringLiteral(":/skin/icon.png"));
+    const QImage icon = toolkit::LoadPixelFile(QStringLiteral(":/skin/icon.pixels"));
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.width(), icon.height());
     EXPECT_GE(icon.width(), 64);

@@ -1,12 +1,14 @@
 // Draws the pictures that ship with the game:
 //   make-artwork <folder>          bg.jp_ and the puzzle/ pictures, into <folder>
-//   make-artwork --skin <folder>   the window skin as PNG files, into <folder>
+//   make-artwork --skin <folder>   the window skin as pixel files, into <folder>
 //   make-artwork --icons <folder>  the desktop icons as an icon theme's size folders
 // The output depends on nothing but this program, so every run gives the same bytes.
 #include "tools/artwork/data_pictures.h"
 #include "tools/artwork/skin.h"
+#include "toolkit/pixel_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
@@ -36,6 +38,18 @@ bool WritePngs(const QDir& folder, const std::vector<artwork::SkinPicture>& pict
     return true;
 }
 
+bool WritePixelFiles(const QDir& folder, const std::vector<artwork::SkinPicture>& pictures)
+{
+    for (const artwork::SkinPicture& picture : pictures) {
+        QFile file(folder.filePath(picture.name + QStringLiteral(".pixels")));
+        folder.mkpath(QFileInfo(file.fileName()).path());
+        const QByteArray bytes = toolkit::PixelFileBytes(picture.image);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -50,7 +64,7 @@ int main(int argc, char** argv)
     }
     const char* target = argv[argc - 1];
     const QDir folder(QString::fromLocal8Bit(target));
-    const bool ok = skin    ? WritePngs(folder, artwork::SkinPictures())
+    const bool ok = skin    ? WritePixelFiles(folder, artwork::SkinPictures())
                     : icons ? WritePngs(folder, artwork::DesktopIcons())
                             : WriteDataPictures(folder);
     if (!ok)

@@ -5,6 +5,7 @@
 
 #include "toolkit/image_list.h"
 #include "toolkit/jpeg_file.h"
+#include "toolkit/pixel_file.h"
 #include "puzzle/board.h"
 #include "puzzle/cutter.h"
 #include "puzzle/outline_templates.h"
@@ -51,7 +52,7 @@ protected:
     /// backdrop, and a grab taken then is no lamp to compare with.
     bool LampIsDark(QRect lamp)
     {
-        const QImage dark = QImage(QStringLiteral(":/skin/lamp2.png")).convertToFormat(QImage::Format_RGB32);
+        const QImage dark = toolkit::LoadPixelFile(QStringLiteral(":/skin/lamp2.pixels")).convertToFormat(QImage::Format_RGB32);
         return !dark.isNull() && WaitUntil([&] { return X().Grab(lamp) == dark; });
     }
 
