@@ -1,9 +1,9 @@
 #include "app/close_on_signal.h"
 #include "app/display_platform.h"
 #include "app/main_window.h"
-#include "toolkit/pixel_file.h"
 #include "ui/application.h"
 #include "ui/close_signals.h"
+#include "ui/skin_picture.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -15,7 +15,7 @@ int main(int argc, char** argv)
         return 1;
     ui::Application app(argc, argv);
     display::Opened();
-    app.setWindowIcon(QIcon(QPixmap::fromImage(toolkit::LoadPixelFile(QStringLiteral(":/skin/icon.pixels")))));
+    app.setWindowIcon(QIcon(QPixmap::fromImage(ui::SkinPicture("icon"))));
     TForm1 Form1;
     Form1.show();  // runs start-up
     if (Form1.StartupFailed())

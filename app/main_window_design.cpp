@@ -2,25 +2,20 @@
 // tooltip. The layout moves them once a picture is current.
 #include "app/main_window.h"
 
-#include "toolkit/pixel_file.h"
 #include "ui/picture_button.h"
+#include "ui/skin_picture.h"
 #include "ui/text_label.h"
 
 #include <QFont>
 
 namespace {
 
-QImage Skin(const char* name)
-{
-    return toolkit::LoadPixelFile(QStringLiteral(":/skin/%1.pixels").arg(QLatin1String(name)));
-}
-
 ui::PictureControl* NewPicture(QWidget* parent, QRect bounds, const char* skin = nullptr)
 {
     auto* picture = new ui::PictureControl(parent);
     picture->setGeometry(bounds);
     if (skin)
-        picture->SetPicture(Skin(skin));
+        picture->SetPicture(ui::SkinPicture(skin));
     return picture;
 }
 
@@ -29,7 +24,7 @@ ui::PictureButton* NewButton(QWidget* parent, QRect bounds, const char* skin, co
     auto* button = new ui::PictureButton(parent);
     button->resize(bounds.size());
     button->SetLayoutPos(bounds.topLeft());
-    button->SetPicture(Skin(skin));
+    button->SetPicture(ui::SkinPicture(skin));
     button->setToolTip(QString::fromLatin1(hint));
     return button;
 }

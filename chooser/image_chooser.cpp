@@ -1,10 +1,10 @@
 #include "chooser/image_chooser.h"
 
 #include "toolkit/jpeg_file.h"
-#include "toolkit/pixel_file.h"
 #include "ui/error_box.h"
 #include "ui/picture_button.h"
 #include "ui/picture_control.h"
+#include "ui/skin_picture.h"
 #include "ui/text_label.h"
 #include "ui/window_mover.h"
 #include "chooser/picture_folder.h"
@@ -40,11 +40,6 @@ void DrawOutline(QImage& picture, int x1, int y1, int x2, int y2)
     painter.fillRect(QRect(QPoint(x1, y2 - 1), QPoint(x2 - 1, y2 - 1)), black);
     painter.fillRect(QRect(QPoint(x1, y1), QPoint(x1, y2 - 1)), black);
     painter.fillRect(QRect(QPoint(x2 - 1, y1), QPoint(x2 - 1, y2 - 1)), black);
-}
-
-QImage Skin(const char* name)
-{
-    return toolkit::LoadPixelFile(QStringLiteral(":/skin/%1.pixels").arg(QLatin1String(name)));
 }
 
 }  // namespace
@@ -89,11 +84,11 @@ void TForm2::CreateControls()
 
     ImYes = new ui::PictureControl(this);
     ImYes->setGeometry(QRect(kYesPlace, QSize(55, 40)));
-    ImYes->SetPicture(Skin("ImYes"));
+    ImYes->SetPicture(ui::SkinPicture("ImYes"));
     ImNo = new ui::PictureButton(this);
     ImNo->resize(55, 40);
     ImNo->SetLayoutPos(kNoPlace);
-    ImNo->SetPicture(Skin("ImNo"));
+    ImNo->SetPicture(ui::SkinPicture("ImNo"));
 
     Label2 = new QLabel(NoFile, this);
     Label2->hide();

@@ -108,21 +108,33 @@ QImage::Format FormatOf(const Decompressor& d)
     return d.cinfo.output_components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
 }
 
+// The bytes of one decoded row of a started decode.
+std::size_t AreaStride(const Decompressor& d)
+{
+    return static_cast<std::size_t>(RowStride(static_cast<int>(d.cinfo.output_width), d.cinfo.output_components));
+}
+
+// A picture of inks is read a row at a time into this and then turned into
+// RGB; other pictures need none.
+Bytes InkRowFor(const Decompressor& d)
+{
+    return d.cinfo.out_color_space == JCS_CMYK ? Allocate(static_cast<std::size_t>(d.cinfo.output_width) * 4)
+                                               : nullptr;
+}
+
 QImage DecodeArea(Decompressor& d, int width, int height)
 {
     StartArea(d, width, height);
 
-    const bool ink = d.cinfo.out_color_space == JCS_CMYK;
-    const int components = d.cinfo.output_components;
-    const int stride = RowStride(static_cast<int>(d.cinfo.output_width), components);
-    Bytes pixels = Allocate(static_cast<std::size_t>(stride) * height);
-    Bytes inkRow = ink ? Allocate(static_cast<std::size_t>(d.cinfo.output_width) * 4) : nullptr;
-    const RowTarget target {pixels.get(), static_cast<std::size_t>(stride), height, inkRow.get()};
+    const std::size_t stride = AreaStride(d);
+    Bytes pixels = Allocate(stride * static_cast<std::size_t>(height));
+    const Bytes inkRow = InkRowFor(d);
+    const RowTarget target {pixels.get(), stride, height, inkRow.get()};
     if (!ReadRows(&d, &target))
         ThrowDecodeFailure(d);
 
     unsigned char* bytes = pixels.release();
-    return QImage(bytes, width, height, stride, FormatOf(d),
+    return QImage(bytes, width, height, static_cast<qsizetype>(stride), FormatOf(d),
                   [](void* rows) { FreeBackedBytes(static_cast<unsigned char*>(rows)); }, bytes);
 }
 
@@ -184,9 +196,8 @@ JpegAreaReader::JpegAreaReader(const std::string& path, int width, int height) :
     if (width == 0 || height == 0)
         return;
     StartArea(s.d, width, height);
-    s.stride = static_cast<std::size_t>(RowStride(static_cast<int>(s.d.cinfo.output_width), s.d.cinfo.output_components));
-    if (s.d.cinfo.out_color_space == JCS_CMYK)
-        s.inkRow = Allocate(static_cast<std::size_t>(s.d.cinfo.output_width) * 4);
+    s.stride = AreaStride(s.d);
+    s.inkRow = InkRowFor(s.d);
 }
 
 JpegAreaReader::~JpegAreaReader() = default;
