@@ -19,6 +19,7 @@
 #include <vector>
 
 using testing_support::FailureText;
+using testing_support::Names;
 using testing_support::TempFolder;
 
 namespace {
@@ -33,16 +34,6 @@ std::string Outcome(const std::function<std::string()>& step)
 }
 
 constexpr int kCannotSetUp = 77;
-
-/// Every name in a folder, hidden ones too, sorted.
-std::vector<std::string> Names(const std::string& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 uid_t Owner(const std::string& path)
 {

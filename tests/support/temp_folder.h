@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -25,6 +26,9 @@ public:
 private:
     std::string path_;
 };
+
+/// Every name in a folder, hidden ones too, sorted.
+std::vector<std::string> Names(const std::string& folder);
 
 /// Makes a folder the current directory for the life of the object.
 class ScopedCurrentDir {

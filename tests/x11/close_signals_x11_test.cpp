@@ -9,20 +9,11 @@
 #include <vector>
 
 using namespace x11_harness;
+using testing_support::Names;
 
 namespace {
 
 const char* const kPicture = "pictures/puzzle.jpg";
-
-/// Every name in a folder, hidden ones too, sorted.
-std::vector<std::string> Names(const std::string& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 class CloseSignalsOnX : public ProgramTest {
 protected:
