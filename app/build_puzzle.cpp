@@ -38,6 +38,7 @@ QImage WaitingPicture(const QImage& background, const QWidget& window, int rows)
 
 void TForm1::Button2Click(Background background)
 {
+    NewKeyCursor();
     PieceWindow->hide();
     Label1->setText(QStringLiteral("00:00"));
     Label1->SetTextColour(Qt::black);
@@ -87,6 +88,7 @@ void TForm1::LeaveNoPuzzle(bool boardDrawn)
     Tray = puzzle::TrayStack();
     Dragging = false;
     LiftedFrom = -1;
+    NewKeyCursor();
     StopGame();
     if (!boardDrawn)
         Image1->SetPicture(puzzle::DrawWaitingPicture(BoardBackground, width(), RowCount));

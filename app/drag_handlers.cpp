@@ -64,8 +64,15 @@ void TForm1::Panel1MouseUp(QMouseEvent* event)
     if (!Dragging)
         return;
     Dragging = false;
+    DropTrayPieceAt(PointerOnMainWindow(event) - Image1->pos());
+}
+
+// The end of a drop of the tray's piece over a board point, whether a drag
+// or a key brought it there.
+void TForm1::DropTrayPieceAt(QPoint onBoard)
+{
     const int piece = PieceWindow->CurrentPiece;
-    const play::Drop drop = play::TrayRelease(DropTarget(), piece, PointerOnMainWindow(event) - Image1->pos());
+    const play::Drop drop = play::TrayRelease(DropTarget(), piece, onBoard);
     switch (drop.where) {
     case play::Landing::OnCell:
         PieceWindow->hide();
@@ -96,6 +103,14 @@ void TForm1::Image1MouseDown(QMouseEvent* event)
         StartWindowMove(event);
         return;
     }
+    LiftPieceFrom(cell, at);
+}
+
+// Takes a placed piece into the hand: the piece window floats over its cell
+// and the cell shows the background again. `grab` is the board point the
+// piece is held by.
+void TForm1::LiftPieceFrom(puzzle::CellIndex cell, QPoint grab)
+{
     puzzle::BoardCell& home = Board.Cell(cell.col, cell.row);
     LiftedFrom = puzzle::PieceNumber(cell.col, cell.row, RowCount);
     PieceWindow->CurrentPiece = home.Occupant;
@@ -104,8 +119,8 @@ void TForm1::Image1MouseDown(QMouseEvent* event)
     PieceWindow->move(QPoint(cell.col * puzzle::CellPitchX, cell.row * puzzle::CellPitchY) + Image1->pos());
     PieceWindow->update();
     Dragging = true;
-    GrabX = at.x();
-    GrabY = at.y();
+    GrabX = grab.x();
+    GrabY = grab.y();
     ImageList_bg.Draw(Image1->Canvas(), cell.col * puzzle::CellPitchX, cell.row * puzzle::CellPitchY,
                       PieceWindow->CurrentPiece, toolkit::DrawStyle::Transparent);
     Image1->repaint();
@@ -113,10 +128,15 @@ void TForm1::Image1MouseDown(QMouseEvent* event)
 
 void TForm1::Image1MouseMove(QMouseEvent* event)
 {
-    if (!Dragging)
-        return;
+    if (Dragging)
+        MoveLiftedPieceTo(At(event));
+}
+
+// The lifted piece keeps the offset from its grip that it had on its cell.
+void TForm1::MoveLiftedPieceTo(QPoint onBoard)
+{
     const QPoint home((LiftedFrom / RowCount) * puzzle::CellPitchX, (LiftedFrom % RowCount) * puzzle::CellPitchY);
-    PieceWindow->move(home + At(event) - QPoint(GrabX, GrabY) + Image1->pos());
+    PieceWindow->move(home + onBoard - QPoint(GrabX, GrabY) + Image1->pos());
 }
 
 void TForm1::Image1MouseUp(QMouseEvent* event)
@@ -125,7 +145,11 @@ void TForm1::Image1MouseUp(QMouseEvent* event)
         return;
     Dragging = false;
     const int piece = PieceWindow->CurrentPiece;
-    const play::Drop drop = play::BoardRelease(DropTarget(), piece, At(event), Image2->geometry());
+    LandLiftedPiece(piece, play::BoardRelease(DropTarget(), piece, At(event), Image2->geometry()));
+}
+
+void TForm1::LandLiftedPiece(int piece, const play::Drop& drop)
+{
     switch (drop.where) {
     case play::Landing::OnCell:
         PlacePiece(piece, drop.cell.col, drop.cell.row);

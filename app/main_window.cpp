@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "ui/cell_frame.h"
 #include "ui/error_box.h"
 #include "ui/picture_button.h"
 #include "ui/picture_control.h"
@@ -7,6 +8,7 @@
 #include "ui/window_mover.h"
 #include "play/piece_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -25,6 +27,11 @@ TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint)
     Timer2->setInterval(1000);
     connect(Timer2, &QTimer::timeout, this, [this] { ui::RunHandler([this] { Timer2Timer(); }); });
     Timer2->start();
+    // The keyboard plays beside the mouse: the window takes the keys, and a
+    // press anywhere in it hands play back to the mouse.
+    setFocusPolicy(Qt::StrongFocus);
+    cursorFrame_ = new ui::CellFrame(this);
+    qApp->installEventFilter(this);
 }
 
 TForm1::~TForm1() = default;

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "app/main_window_state.h"
+#include "play/key_rules.h"
 
 #include <QWidget>
 
+class QKeyEvent;
 class QMouseEvent;
 class QTimer;
 namespace play {
+struct Drop;
 struct DropTarget;
 }
 namespace ui {
+class CellFrame;
 class PictureButton;
 class PictureControl;
 class TextLabel;
@@ -50,6 +54,7 @@ public:
     void DealPieces();
     void Button3Click();
     void CycleBack();
+    void CycleForward();
     void PutBackPiece();
     void Image2MouseDown(QMouseEvent* event);
 
@@ -62,6 +67,11 @@ public:
     void Image1MouseUp(QMouseEvent* event);
     void FormMouseMove(QMouseEvent* event);
     void PlacePiece(int piece, int col, int row);
+
+    // The keyboard: each key runs the handler of the matching press.
+    void FormKeyDown(QKeyEvent* event);
+    void FormKeyUp(QKeyEvent* event);
+    const play::BoardCursor& KeyCursor() const { return cursor_; }
 
     // The game and its clock.
     void ImLampClick();
@@ -103,6 +113,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void RunStartUp();
@@ -114,6 +128,17 @@ private:
     void ShowTrayPiece();
     void LeaveNoPuzzle(bool boardDrawn);
     void ReturnLiftedPieceHome();
+    // Steps of a drag that a key takes as well.
+    void DropTrayPieceAt(QPoint onBoard);
+    void LiftPieceFrom(puzzle::CellIndex cell, QPoint grab);
+    void MoveLiftedPieceTo(QPoint onBoard);
+    void LandLiftedPiece(int piece, const play::Drop& drop);
+    // The keyboard's side of play.
+    void RunKey(const play::KeyStroke& stroke);
+    void RunKeyAction(play::KeyAction action);
+    void ShowKeyCursor();
+    void NewKeyCursor();
+    void LeaveKeyboardPlay();
     QPoint PointerOnMainWindow(const QMouseEvent* event) const;
     play::DropTarget DropTarget() const;
     void Win();
@@ -124,4 +149,6 @@ private:
     bool startupFailed_ = false;
     std::string laidOutFor_;  ///< the picture the window and its puzzle were made for
     bool hintToDraw_ = false;  ///< the last build's pieces are not yet on the hint picture
+    play::BoardCursor cursor_;  ///< the keyboard's place on the board
+    ui::CellFrame* cursorFrame_ = nullptr;
 };

@@ -46,18 +46,18 @@ void TForm1::CreateControls()
     clockFont.setBold(true);
     Label1->setFont(clockFont);
 
-    ImClose = NewButton(this, {624, 8, 19, 19}, "ImClose", "Close");
-    ImMinimize = NewButton(this, {600, 8, 19, 19}, "ImMinimize", "Minimize");
-    ImQuestion = NewButton(this, {576, 8, 19, 19}, "ImQuestion", "Help");
+    ImClose = NewButton(this, {624, 8, 19, 19}, "ImClose", "Close (Ctrl+Q)");
+    ImMinimize = NewButton(this, {600, 8, 19, 19}, "ImMinimize", "Minimize (Ctrl+M)");
+    ImQuestion = NewButton(this, {576, 8, 19, 19}, "ImQuestion", "Help (F1)");
     Image2 = NewPicture(this, {512, 296, 105, 105});
-    ImSettings = NewButton(this, {464, 136, 55, 40}, "ImSettings", "Set Image");
+    ImSettings = NewButton(this, {464, 136, 55, 40}, "ImSettings", "Set Image (O)");
     ImWeb = NewButton(this, {528, 136, 55, 40}, "ImWeb", "Quiltara Homepage");
-    ImLamp = NewButton(this, {528, 80, 55, 40}, "lamp2", "Click to Start or Stop game");
+    ImLamp = NewButton(this, {528, 80, 55, 40}, "lamp2", "Click to Start or Stop game (Space)");
     lamp1 = NewPicture(this, {496, 8, 55, 40}, "lamp1");
     lamp1->hide();
     lamp2 = NewPicture(this, {504, 16, 55, 40}, "lamp2");
     lamp2->hide();
     ImLogo1 = NewPicture(this, {72, 424, 117, 60}, "ImLogo1");
     ImLogo1->hide();
-    ImLook = NewButton(this, {464, 80, 55, 40}, "ImLook", "Show Hint");
+    ImLook = NewButton(this, {464, 80, 55, 40}, "ImLook", "Show Hint (hold H)");
 }

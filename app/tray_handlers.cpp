@@ -39,6 +39,12 @@ void TForm1::CycleBack()
     ShowTrayPiece();
 }
 
+void TForm1::CycleForward()
+{
+    puzzle::CycleForward(Tray);
+    ShowTrayPiece();
+}
+
 void TForm1::PutBackPiece()
 {
     puzzle::PutBackPiece(Tray, PieceWindow->CurrentPiece);

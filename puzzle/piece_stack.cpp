@@ -56,6 +56,17 @@ void CycleBack(TrayStack& stack)
     StepBack(stack);
 }
 
+void CycleForward(TrayStack& stack)
+{
+    for (int step = 1; step <= stack.StackSize; ++step) {
+        const int t = (stack.StackTop + step) % stack.StackSize;
+        if (stack.Holds(t)) {
+            stack.StackTop = t;
+            return;
+        }
+    }
+}
+
 void PutBackPiece(TrayStack& stack, std::int32_t piece)
 {
     if (stack.StackSize <= 0)

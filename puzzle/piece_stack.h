@@ -35,6 +35,10 @@ void StepBack(TrayStack& stack);
 /// The right-button step: as StepBack, but from slot 0 it wraps to the top.
 void CycleBack(TrayStack& stack);
 
+/// The other way round: the nearest waiting piece above the one on show,
+/// else from slot 0 upward; with no piece waiting the stack stays as it is.
+void CycleForward(TrayStack& stack);
+
 /// Puts a piece lifted off the board into the first empty slot above the one
 /// on show, else the highest empty slot at or below it, and shows it there.
 void PutBackPiece(TrayStack& stack, std::int32_t piece);

@@ -35,7 +35,7 @@ std::string Slots(const TrayStack& stack)
 
 TEST(PieceStack, OperationsFromTheTable)
 {
-    enum Op { Step, Cycle, PutBack };
+    enum Op { Step, Cycle, Forward, PutBack };
     struct Case {
         const char* what;
         std::string slots;
@@ -61,12 +61,20 @@ TEST(PieceStack, OperationsFromTheTable)
         {"one cell: step stays", "0", 0, Cycle, 0, 0, "0"},
         {"one cell placed: cycle stays in range", ".", 0, Cycle, 0, -1, "."},
         {"one cell placed: step stays in range", ".", 0, Step, 0, -1, "."},
+        {"forward steps up", "012345", 4, Forward, 5, 5, "012345"},
+        {"forward wraps from the top to slot 0", "012345", 5, Forward, 0, 0, "012345"},
+        {"forward skips empty slots", "01..45", 1, Forward, 4, 4, "01..45"},
+        {"forward wraps past empty top slots", "01..4.", 4, Forward, 0, 0, "01..4."},
+        {"forward from an emptied slot", "01.3..", 2, Forward, 3, 3, "01.3.."},
+        {"nothing left: forward stays", "......", 5, Forward, 5, -1, "......"},
+        {"one cell: forward stays", "0", 0, Forward, 0, 0, "0"},
     };
     for (const Case& c : cases) {
         TrayStack stack = Stack(c.slots, c.top);
         switch (c.op) {
         case Step: StepBack(stack); break;
         case Cycle: CycleBack(stack); break;
+        case Forward: CycleForward(stack); break;
         case PutBack: PutBackPiece(stack, 9); break;
         }
         EXPECT_EQ(stack.StackTop, c.top2) << c.what;

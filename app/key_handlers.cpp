@@ -1,0 +1,145 @@
+// The keyboard: the key table in play/ says what a key means, and each
+// meaning runs the handler, or the step of a drag, that the mouse runs.
+#include "app/main_window.h"
+
+#include "ui/cell_frame.h"
+#include "ui/error_box.h"
+#include "ui/picture_control.h"
+#include "play/drop.h"
+#include "play/piece_window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace {
+
+QRect CellCore(puzzle::CellIndex cell)
+{
+    return {cell.col * puzzle::CellPitchX + puzzle::CoreLeft, cell.row * puzzle::CellPitchY + puzzle::CoreTop,
+            puzzle::CoreRight - puzzle::CoreLeft + 1, puzzle::CoreBottom - puzzle::CoreTop + 1};
+}
+
+play::KeyStroke StrokeOf(const QKeyEvent* event, bool release)
+{
+    return {event->key(), (event->modifiers() & Qt::ControlModifier) != 0, event->isAutoRepeat(), release};
+}
+
+}  // namespace
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    ui::RunHandler([&] { FormKeyDown(event); });
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* event)
+{
+    ui::RunHandler([&] { FormKeyUp(event); });
+}
+
+// Tab and Shift+Tab step the tray: no control of the window takes focus.
+bool TForm1::focusNextPrevChild(bool)
+{
+    return false;
+}
+
+void TForm1::FormKeyDown(QKeyEvent* event)
+{
+    RunKey(StrokeOf(event, false));
+}
+
+void TForm1::FormKeyUp(QKeyEvent* event)
+{
+    RunKey(StrokeOf(event, true));
+}
+
+void TForm1::RunKey(const play::KeyStroke& stroke)
+{
+    if (!PieceWindow)
+        return;
+    const bool carrying = cursor_.Carrying();
+    // A mouse drag in progress owns the piece window; only leaving the game
+    // or the desktop may interrupt it.
+    if (Dragging && !carrying && !(stroke.ctrl && (stroke.key == Qt::Key_Q || stroke.key == Qt::Key_M)))
+        return;
+    const puzzle::CellIndex at = cursor_.Cell();
+    const bool occupied = puzzle::IsOnGrid(at, ColCount, RowCount) && Board.Cell(at.col, at.row).Occupant >= 0;
+    RunKeyAction(play::KeyFor(stroke, {!GameStopped, carrying, occupied}, cursor_));
+}
+
+void TForm1::RunKeyAction(play::KeyAction action)
+{
+    using play::KeyAction;
+    const puzzle::CellIndex at = cursor_.Cell();
+    const int piece = PieceWindow->CurrentPiece;
+    switch (action) {
+    case KeyAction::None: break;
+    case KeyAction::Lamp: ImLampClick(); break;
+    case KeyAction::ShowCursor:
+    case KeyAction::CursorMoved:
+        ShowKeyCursor();
+        if (cursor_.Carrying())
+            MoveLiftedPieceTo(play::CellMiddle(at));
+        break;
+    case KeyAction::DropTrayPiece:
+        if (piece >= 0)
+            DropTrayPieceAt(play::CellMiddle(at));
+        break;
+    case KeyAction::LiftPiece:
+        LiftPieceFrom(at, play::CellMiddle(at));
+        cursor_.Carry(true);
+        break;
+    case KeyAction::PutDownPiece:
+        Dragging = false;
+        cursor_.Carry(false);
+        LandLiftedPiece(piece, play::BoardRelease(DropTarget(), piece, play::CellMiddle(at), Image2->geometry()));
+        break;
+    case KeyAction::SendPieceBack:
+        Dragging = false;
+        cursor_.Carry(false);
+        LandLiftedPiece(piece, {play::Landing::Home, {}});
+        break;
+    case KeyAction::NextTrayPiece: CycleBack(); break;
+    case KeyAction::PreviousTrayPiece: CycleForward(); break;
+    case KeyAction::HintOn: Button1MouseDown(nullptr); break;
+    case KeyAction::HintOff: Button1MouseUp(nullptr); break;
+    case KeyAction::Chooser: Button5Click(); break;
+    case KeyAction::Help: ImQuestionClick(); break;
+    case KeyAction::Close: ImCloseClick(); break;
+    case KeyAction::Minimise: ImMinimizeClick(); break;
+    }
+}
+
+void TForm1::ShowKeyCursor()
+{
+    cursorFrame_->Surround(CellCore(cursor_.Cell()).translated(Image1->pos()));
+    cursorFrame_->raise();
+    cursorFrame_->show();
+}
+
+// Every new puzzle starts the keyboard afresh on its top-left cell.
+void TForm1::NewKeyCursor()
+{
+    cursor_.NewPuzzle(ColCount, RowCount);
+    cursorFrame_->hide();
+}
+
+// The mouse is back: a piece that a key lifted goes home first, so that
+// the press finds the board as a drag would, and the cursor goes away.
+void TForm1::LeaveKeyboardPlay()
+{
+    if (cursor_.Carrying())
+        RunKeyAction(play::KeyAction::SendPieceBack);
+    cursor_.Hide();
+    cursorFrame_->hide();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if ((widget == this || isAncestorOf(widget)) && (cursor_.Shown() || cursor_.Carrying()))
+            ui::RunHandler([this] { LeaveKeyboardPlay(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
