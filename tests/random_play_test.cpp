@@ -1,5 +1,5 @@
-// Random play from fixed seeds: presses, drags and releases anywhere, the
-// lamp, the hint, pictures taken in the chooser and files vanishing between
+// Random play from fixed seeds: presses, drags and releases anywhere, keys,
+// the lamp, the hint, pictures taken in the chooser and files vanishing between
 // actions. After every action the parts of the game must still agree.
 #include "app/main_window.h"
 #include "ui/picture_button.h"
@@ -14,6 +14,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <random>
@@ -38,7 +39,7 @@ public:
     /// One random action; returns what it did, for the replay.
     std::string Act()
     {
-        switch (Below(12)) {
+        switch (Below(14)) {
         case 0: Click(form_.ImLamp); return "lamp";
         case 1:
         case 2:
@@ -49,6 +50,8 @@ public:
         case 7: return SecondButtonDuringADrag();
         case 8: return Hint();
         case 9: return Below(4) == 0 ? TakePicture() : StepTray();
+        case 12:
+        case 13: return PressKeys();
         default: return ToggleFile();
         }
     }
@@ -122,6 +125,37 @@ private:
         Press(form_.ImLook, {5, 5});
         Release(form_.ImLook, {5, 5});
         return "hint";
+    }
+
+    // A few keys of play, held or tapped; the lamp seldom, so that games last.
+    std::string PressKeys()
+    {
+        static const std::pair<int, const char*> keys[] = {
+            {Qt::Key_Left, "Left"}, {Qt::Key_Right, "Right"}, {Qt::Key_Up, "Up"},       {Qt::Key_Down, "Down"},
+            {Qt::Key_Home, "Home"}, {Qt::Key_End, "End"},     {Qt::Key_Return, "Return"}, {Qt::Key_Return, "Return"},
+            {Qt::Key_Escape, "Escape"}, {Qt::Key_Tab, "Tab"}, {Qt::Key_Backtab, "Shift+Tab"}, {Qt::Key_H, "H"},
+        };
+        std::string done = "keys";
+        for (int n = 1 + Below(6); n > 0; --n) {
+            const auto& [key, name] = Below(40) == 0 ? std::pair<int, const char*> {Qt::Key_Space, "Space"}
+                                                      : keys[Below(std::size(keys))];
+            const bool held = key == Qt::Key_H && Below(2) == 0;
+            SendKey(QEvent::KeyPress, key);
+            if (held) {
+                // A mouse press while the hint is held, as a player might.
+                Press(form_.Image1, AnyPoint());
+                Release(form_.Image1, AnyPoint());
+            }
+            SendKey(QEvent::KeyRelease, key);
+            done += std::string(" ") + name + (held ? " (held over a press)" : "");
+        }
+        return done;
+    }
+
+    void SendKey(QEvent::Type type, int key)
+    {
+        QKeyEvent event(type, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QApplication::sendEvent(&form_, &event);
     }
 
     std::string TakePicture()
