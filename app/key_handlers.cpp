@@ -111,7 +111,7 @@ void TForm1::RunKeyAction(play::KeyAction action)
 
 void TForm1::ShowKeyCursor()
 {
-    cursorFrame_->Surround(CellCore(cursor_.Cell()).translated(Image1->pos()));
+    cursorFrame_->Outline(CellCore(cursor_.Cell()).translated(Image1->pos()));
     cursorFrame_->raise();
     cursorFrame_->show();
 }

@@ -161,7 +161,7 @@ void ExpectFrameAround(const TForm1& form, puzzle::CellIndex cell)
     EXPECT_TRUE(frame->isVisible());
     const QRect core(BoxOf(cell, form).topLeft() + QPoint(puzzle::CoreLeft, puzzle::CoreTop),
                      QPoint(BoxOf(cell, form).topLeft() + QPoint(puzzle::CoreRight, puzzle::CoreBottom)));
-    EXPECT_EQ(frame->geometry(), core.adjusted(-3, -3, 3, 3));
+    EXPECT_EQ(frame->geometry(), core);
 }
 
 bool FrameShown(const TForm1& form)

@@ -12,21 +12,21 @@ CellFrame::CellFrame(QWidget* parent) : QWidget(parent)
     hide();
 }
 
-void CellFrame::Surround(const QRect& inside)
+void CellFrame::Outline(const QRect& area)
 {
-    setGeometry(inside.adjusted(-Thickness, -Thickness, Thickness, Thickness));
+    setGeometry(area);
     setMask(QRegion(rect()).subtracted(QRegion(rect().adjusted(Thickness, Thickness, -Thickness, -Thickness))));
 }
 
-// Black outside and inside, white between: dark and light pictures alike
-// leave at least one ring in plain contrast.
+// Black outside and inside, two white rings between: dark and light
+// pictures alike leave at least one ring in plain contrast.
 void CellFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect all = rect();
     painter.fillRect(all, Qt::black);
     painter.fillRect(all.adjusted(1, 1, -1, -1), Qt::white);
-    painter.fillRect(all.adjusted(2, 2, -2, -2), Qt::black);
+    painter.fillRect(all.adjusted(3, 3, -3, -3), Qt::black);
 }
 
 }  // namespace ui

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-/// A frame drawn around one rectangle of whatever lies beneath, in black and
+/// A frame drawn on the edge of one rectangle of whatever lies beneath, in black and
 /// white rings so that it shows on any picture. It takes no mouse events:
 /// presses go through to the controls under it.
 class CellFrame : public QWidget {
@@ -12,11 +12,12 @@ class CellFrame : public QWidget {
 public:
     explicit CellFrame(QWidget* parent);
 
-    /// Puts the frame around `inside` (parent coordinates), leaving the
-    /// rectangle itself uncovered.
-    void Surround(const QRect& inside);
+    /// Draws the frame along the inner edge of `area` (parent coordinates),
+    /// leaving the middle uncovered. Inside, because a shaped window may cut
+    /// away whatever lies just outside a cell at its edge.
+    void Outline(const QRect& area);
 
-    static constexpr int Thickness = 3;
+    static constexpr int Thickness = 4;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

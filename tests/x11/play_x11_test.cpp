@@ -292,6 +292,85 @@ TEST_F(PlayOnX, LampStartsTheClockAndAThreeByThreePuzzleIsSolvedByDragging)
     EXPECT_TRUE(ShowsFace(tray + QPoint(56, 48))) << "the tray should be empty";
 }
 
+// The keyboard alone: the pointer only rests on the window, as the player's
+// hand rests beside the mouse. Each piece is tried on the empty cells with
+// Return until the board takes it; a step of the cursor afterwards shows
+// when the Return has been dealt with.
+TEST_F(PlayOnX, AThreeByThreePuzzleIsWonWithTheKeyboardAlone)
+{
+    const QRect window = Start({223, 187});
+    ASSERT_FALSE(window.isEmpty());
+    const QPoint origin = window.topLeft();
+    const QPoint tray = origin + Tray(3);
+    const QRect lamp = Lamp(3).translated(origin);
+    const QRect clock = Clock(3).translated(origin);
+    ASSERT_TRUE(LampIsDark(lamp)) << "the lamp is not dark before the game";
+    const QImage darkLamp = X().Grab(lamp);
+    X().MoveTo(tray + QPoint(56, 48));
+
+    X().TapKey("space");
+    ASSERT_TRUE(ChangesFrom(darkLamp, lamp)) << "Space does not light the lamp";
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the deal's first paint
+
+    // The cursor's rings along the inner edge of a cell's core: black,
+    // white, white, black.
+    auto frameAround = [&](int c, int r) {
+        const QPoint core = origin + QPoint(68 * c + 22, 56 * r + 20);
+        for (int x = 8; x < 68; x += 17) {
+            for (int ring = 0; ring < 4; ++ring) {
+                const QRgb expected = ring == 0 || ring == 3 ? 0 : 0xFFFFFF;
+                if ((X().PixelAt(core + QPoint(x, ring)) & 0xFFFFFF) != expected)
+                    return false;
+            }
+        }
+        return true;
+    };
+    auto cursorTo = [&](int c, int r) {
+        for (const char* key : {"Home", "Home", "Up", "Up"})
+            X().TapKey(key);
+        for (int i = 0; i < r; ++i)
+            X().TapKey("Down");
+        for (int i = 0; i < c; ++i)
+            X().TapKey("Right");
+        return WaitUntil([&] { return frameAround(c, r); });
+    };
+
+    std::set<std::pair<int, int>> empty;
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r)
+            empty.insert({c, r});
+    for (int piece = 0; piece < 9; ++piece) {
+        bool placed = false;
+        for (const auto& [c, r] : empty) {
+            ASSERT_TRUE(cursorTo(c, r)) << "the cursor does not show on cell " << c << "," << r;
+            X().TapKey("Return");
+            const int neighbour = c > 0 ? c - 1 : c + 1;
+            X().TapKey(c > 0 ? "Left" : "Right");
+            ASSERT_TRUE(WaitUntil([&] { return frameAround(neighbour, r); })) << "the cursor does not step";
+            if (!ShowsFace(origin + CellMiddle(c, r))) {
+                empty.erase({c, r});
+                placed = true;
+                break;
+            }
+        }
+        if (!placed)
+            Screenshot("refused everywhere");
+        ASSERT_TRUE(placed) << "no empty cell took piece number " << piece + 1 << " from the tray";
+    }
+    Screenshot("won by keys");
+
+    const bool red = WaitUntil([&] {
+        const QImage label = X().Grab(clock);
+        for (int y = 0; y < label.height(); ++y)
+            for (int x = 0; x < label.width(); ++x)
+                if ((label.pixel(x, y) & 0xFFFFFF) == 0xC80000)
+                    return true;
+        return false;
+    });
+    EXPECT_TRUE(red) << "the clock is not stopped in red";
+    EXPECT_TRUE(WaitUntil([&] { return X().Grab(lamp) == darkLamp; })) << "the lamp is not dark";
+}
+
 TEST_F(PlayOnX, ChooserPreviewsAPictureAndAcceptingLaysTheWindowOutAnew)
 {
     const QRect window = Start({640, 480});  // 8 x 7
