@@ -14,6 +14,7 @@
 #include "puzzle/board.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShowEvent>
@@ -58,6 +59,7 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindow
     mover_ = new ui::WindowMover(this);
     CreateControls();
     BindHandlers();
+    MakeKeyboardReachable();
 }
 
 TForm2::~TForm2() = default;
@@ -92,6 +94,41 @@ void TForm2::CreateControls()
 
     Label2 = new QLabel(NoFile, this);
     Label2->hide();
+}
+
+// Only Tab reaches the picture buttons: a click leaves focus where it was,
+// so for the mouse they look and act as they always have.
+void TForm2::MakeKeyboardReachable()
+{
+    ImYes->setFocusPolicy(Qt::TabFocus);
+    ImNo->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(ShellTreeView1, ShellListView1);
+    setTabOrder(ShellListView1, ImYes);
+    setTabOrder(ImYes, ImNo);
+    ShellTreeView1->setAccessibleName(QStringLiteral("Folders"));
+    ShellListView1->setAccessibleName(QStringLiteral("Pictures"));
+    Image1->setAccessibleName(QStringLiteral("Preview"));
+    ImYes->setAccessibleName(QStringLiteral("Accept"));
+    ImYes->setAccessibleDescription(QStringLiteral("Play the previewed picture (Return)"));
+    ImNo->setAccessibleName(QStringLiteral("Cancel"));
+    ImNo->setAccessibleDescription(QStringLiteral("Keep the current picture (Escape)"));
+}
+
+// Return accepts, as the tick does, unless the cross has the focus; Space
+// presses whichever picture button has it. Escape cancels through reject().
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool returnKey = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if ((returnKey || key == Qt::Key_Space) && ImNo->hasFocus()) {
+        ui::RunHandler([this] { ImNoClick(); });
+        return;
+    }
+    if (returnKey || (key == Qt::Key_Space && ImYes->hasFocus())) {
+        ui::RunHandler([this] { ImYesClick(); });
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TForm2::BindHandlers()

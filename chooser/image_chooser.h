@@ -68,9 +68,13 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateControls();
+    /// Tab order, focus for the two picture buttons and names that assistive
+    /// technology reads.
+    void MakeKeyboardReachable();
     void BindHandlers();
     void ShowBackground();
     void SetWindowShape();

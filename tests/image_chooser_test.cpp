@@ -362,3 +362,58 @@ TEST_F(ImageChooserTest, KeysChooseAsAClickAndAPictureThatCannotBeReadLeavesNoth
     EXPECT_EQ(form.result(), TForm2::Accepted);
     EXPECT_EQ(form.ChosenPath(), PicturePath(big.toUtf8().constData()));
 }
+
+TEST_F(ImageChooserTest, TabReachesEveryControlReturnAcceptsAndEscapeCancels)
+{
+    const QString picture = QString::fromStdString(GridPicture(4, 3));
+    TForm2 form(nullptr);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(WaitForListing(form, {picture}));
+
+    // Forward round the four controls and back again.
+    const QWidget* order[] = {form.ShellTreeView1, form.ShellListView1, form.ImYes, form.ImNo};
+    form.ShellTreeView1->setFocus();
+    for (int step = 1; step <= 4; ++step) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[step % 4]) << "Tab " << step;
+    }
+    QKeyEvent backtab(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &backtab);
+    EXPECT_EQ(QApplication::focusWidget(), form.ImNo);
+
+    // Return on the cross cancels; Return elsewhere accepts what is chosen,
+    // and nothing while nothing is.
+    struct Case {
+        const char* what;
+        QWidget* focus;
+        int key;
+        bool choose;
+        int result;  ///< 0: still open
+    };
+    const Case cases[] = {
+        {"Return with nothing chosen", form.ShellListView1, Qt::Key_Return, false, 0},
+        {"Return in the list", form.ShellListView1, Qt::Key_Return, true, TForm2::Accepted},
+        {"Enter on the tick", form.ImYes, Qt::Key_Enter, true, TForm2::Accepted},
+        {"Space on the tick", form.ImYes, Qt::Key_Space, true, TForm2::Accepted},
+        {"Return on the cross", form.ImNo, Qt::Key_Return, true, TForm2::Cancelled},
+        {"Escape in the list", form.ShellListView1, Qt::Key_Escape, true, TForm2::Cancelled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.setResult(0);
+        form.show();
+        form.activateWindow();
+        if (c.choose)
+            ASSERT_TRUE(ClickListed(form, picture));
+        else
+            form.ShellListView1->clearSelection();
+        c.focus->setFocus();
+        ASSERT_TRUE(WaitUntil([&] { return c.focus->hasFocus(); }, 1000));
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+        QApplication::sendEvent(c.focus, &press);
+        EXPECT_EQ(form.result(), c.result);
+        EXPECT_EQ(form.isVisible(), c.result == 0);
+    }
+}

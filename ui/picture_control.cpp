@@ -62,6 +62,16 @@ void PictureControl::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     painter.drawImage(0, 0, shown_);
+    // Only controls that the keyboard can reach ever have the focus; the
+    // rings show where Space and Return will act.
+    if (hasFocus()) {
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.setPen(Qt::white);
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
 }
 
 namespace {
