@@ -5,7 +5,12 @@
 #include "ui/desktop_opener.h"
 #include "ui/help_viewer.h"
 
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScrollBar>
 #include <QTextBrowser>
+#include "toolkit/contrast.h"
+#include <map>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -70,6 +75,95 @@ TEST(ShowPageInViewer, ShowsThePageUnderItsTitleInOneWindowPerOwner)
     EXPECT_TRUE(viewers[0]->isWindow());
     EXPECT_EQ(viewers[0]->windowTitle(), "Quiltara help");
     EXPECT_TRUE(viewers[0]->toPlainText().contains("Drag the piece."));
+}
+
+// A band of rows of the rendered page that hold anything but paper: a line
+// of text, and the strongest contrast any of its pixels has with the paper.
+struct InkBand {
+    int top = 0;
+    int height = 0;
+    double contrast = 1;
+};
+
+std::vector<InkBand> InkBands(const QImage& shot, QRgb paper)
+{
+    std::vector<InkBand> bands;
+    bool inBand = false;
+    for (int y = 0; y < shot.height(); ++y) {
+        double strongest = 1;
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) != paper)
+                strongest = std::max(strongest, toolkit::ContrastRatio(QColor(shot.pixel(x, y)), QColor(paper)));
+        if (strongest == 1) {
+            inBand = false;
+            continue;
+        }
+        if (!inBand)
+            bands.push_back({y, 0, 1});
+        inBand = true;
+        bands.back().height++;
+        bands.back().contrast = std::max(bands.back().contrast, strongest);
+    }
+    return bands;
+}
+
+QRgb CommonestColour(const QImage& shot)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            ++counts[shot.pixel(x, y)];
+    return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+}
+
+void Tap(QWidget* widget, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+// Measured on what the viewer paints, screen by screen down the shipped
+// page: every line of text stands at least 4.5 : 1 from the paper, on
+// light paper whatever the desktop's colours, the big heading included.
+TEST(ShowPageInViewer, TheHelpPageIsReadableScrollsByKeysAndEscapeCloses)
+{
+    QWidget owner;
+    QPalette dark = owner.palette();
+    dark.setColor(QPalette::Base, Qt::black);  // the desktop's dark colours that hid the page
+    owner.setPalette(dark);
+    ui::ShowPageInViewer(QStringLiteral(QUILTARA_HELP_PAGE), &owner);
+    QPointer<QTextBrowser> viewer = owner.findChild<QTextBrowser*>();
+    ASSERT_TRUE(viewer);
+    QScrollBar* scroll = viewer->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0) << "the page is longer than the window";
+
+    int screens = 0;
+    for (int last = -1; scroll->value() != last; ++screens) {
+        last = scroll->value();
+        const QImage shot = viewer->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb paper = CommonestColour(shot);
+        EXPECT_GT(qGray(paper), 200) << "screen " << screens << ": dark paper";
+        const std::vector<InkBand> bands = InkBands(shot, paper);
+        ASSERT_FALSE(bands.empty());
+        if (screens == 0) {
+            ASSERT_GE(bands.size(), 2u);
+            EXPECT_GT(bands.front().height, bands[1].height + 4) << "the first line is the big heading";
+            EXPECT_GE(bands.front().contrast, 4.5) << "the heading cannot be seen";
+        }
+        for (const InkBand& band : bands)
+            EXPECT_GE(band.contrast, 4.5) << "screen " << screens << ", line at y " << band.top;
+        Tap(viewer, Qt::Key_PageDown);
+    }
+    EXPECT_GE(screens, 3);
+    EXPECT_EQ(scroll->value(), scroll->maximum()) << "Page Down reaches the end";
+
+    Tap(viewer, Qt::Key_Home);
+    EXPECT_EQ(scroll->value(), 0);
+    Tap(viewer, Qt::Key_Down);
+    EXPECT_GT(scroll->value(), 0) << "the arrow keys scroll";
+
+    Tap(viewer, Qt::Key_Escape);
+    EXPECT_TRUE(!viewer || !viewer->isVisible()) << "Escape closes the viewer";
 }
 
 }  // namespace

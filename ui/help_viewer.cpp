@@ -1,6 +1,13 @@
 #include "ui/help_viewer.h"
 
+#include "toolkit/contrast.h"
+
+#include <QKeyEvent>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QUrl>
 
 namespace ui {
@@ -9,6 +16,54 @@ namespace {
 
 const char* const kViewerName = "PageViewer";
 
+/// WCAG AA for body text.
+constexpr double kMinimumContrast = 4.5;
+
+/// A text browser that Escape closes.
+class PageViewer : public QTextBrowser {
+public:
+    explicit PageViewer(QWidget* owner) : QTextBrowser(owner) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QTextBrowser::keyPressEvent(event);
+    }
+};
+
+QColor Paper(const QTextCharFormat& format, const QColor& page)
+{
+    const QBrush background = format.background();
+    return background.style() == Qt::SolidPattern ? background.color() : page;
+}
+
+// Every run of text keeps its own colour where that reads well on what lies
+// behind it, and is darkened (or lightened) just enough where it does not.
+void MakeTextReadable(QTextDocument& document, const QColor& page, const QColor& defaultText)
+{
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            const QColor text = format.foreground().style() == Qt::SolidPattern ? format.foreground().color()
+                                                                                 : defaultText;
+            const QColor readable = toolkit::ReadableOn(text, Paper(format, page), kMinimumContrast);
+            if (readable == text && format.foreground().style() == Qt::SolidPattern)
+                continue;
+            QTextCharFormat change;
+            change.setForeground(readable);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(change);
+        }
+    }
+}
+
 }  // namespace
 
 void ShowPageInViewer(const QString& path, QWidget* owner)
@@ -16,19 +71,40 @@ void ShowPageInViewer(const QString& path, QWidget* owner)
     auto* viewer = owner->findChild<QTextBrowser*>(QLatin1String(kViewerName), Qt::FindDirectChildrenOnly);
     if (!viewer) {
         // A window of its own that closes with its owner.
-        viewer = new QTextBrowser(owner);
+        viewer = new PageViewer(owner);
         viewer->setObjectName(QLatin1String(kViewerName));
         viewer->setWindowFlags(Qt::Window);
         viewer->setAttribute(Qt::WA_DeleteOnClose);
         viewer->setOpenExternalLinks(true);
         viewer->resize(640, 560);
         viewer->setSource(QUrl::fromLocalFile(path));
+        ShowOnPaper(*viewer);
         const QString title = viewer->documentTitle();
         viewer->setWindowTitle(title.isEmpty() ? QStringLiteral("Quiltara Help") : title);
     }
     viewer->show();
     viewer->raise();
     viewer->activateWindow();
+    // The page scrolls from the keyboard at once.
+    viewer->setFocus();
+}
+
+// The page's cards are pale yellow paper under dark text; the rich text
+// engine cannot draw the felt and the cards, so the whole page is shown on
+// that paper, whatever the desktop's colours are.
+void ShowOnPaper(QTextBrowser& viewer)
+{
+    const QColor paper(0xff, 0xf9, 0xd0);
+    const QColor ink(0x1d, 0x2a, 0x17);
+    QPalette colours = viewer.palette();
+    colours.setColor(QPalette::Base, paper);
+    colours.setColor(QPalette::Text, ink);
+    viewer.setPalette(colours);
+    QTextDocument& document = *viewer.document();
+    QTextFrameFormat root = document.rootFrame()->frameFormat();
+    root.setBackground(paper);
+    document.rootFrame()->setFrameFormat(root);
+    MakeTextReadable(document, paper, ink);
 }
 
 }  // namespace ui

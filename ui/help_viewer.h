@@ -2,12 +2,18 @@
 
 #include <QString>
 
+class QTextBrowser;
 class QWidget;
 
 namespace ui {
 
 /// Shows a local HTML page in a plain window of our own, for when no program
 /// on the desktop opens it. One viewer per owner: asking again raises it.
+/// It scrolls from the keyboard and Escape closes it.
 void ShowPageInViewer(const QString& path, QWidget* owner);
+
+/// Puts the loaded page on light paper with every run of text at least
+/// 4.5 : 1 against what is behind it.
+void ShowOnPaper(QTextBrowser& viewer);
 
 }  // namespace ui
