@@ -124,6 +124,7 @@ void TForm1::LiftPieceFrom(puzzle::CellIndex cell, QPoint grab)
     ImageList_bg.Draw(Image1->Canvas(), cell.col * puzzle::CellPitchX, cell.row * puzzle::CellPitchY,
                       PieceWindow->CurrentPiece, toolkit::DrawStyle::Transparent);
     Image1->repaint();
+    DescribePlay();
 }
 
 void TForm1::Image1MouseMove(QMouseEvent* event)

@@ -85,8 +85,8 @@ void TForm1::RunKeyAction(play::KeyAction action)
             DropTrayPieceAt(play::CellMiddle(at));
         break;
     case KeyAction::LiftPiece:
-        LiftPieceFrom(at, play::CellMiddle(at));
         cursor_.Carry(true);
+        LiftPieceFrom(at, play::CellMiddle(at));
         break;
     case KeyAction::PutDownPiece:
         Dragging = false;
@@ -114,6 +114,7 @@ void TForm1::ShowKeyCursor()
     cursorFrame_->Outline(CellCore(cursor_.Cell()).translated(Image1->pos()));
     cursorFrame_->raise();
     cursorFrame_->show();
+    DescribePlay();
 }
 
 // Every new puzzle starts the keyboard afresh on its top-left cell.
@@ -131,6 +132,7 @@ void TForm1::LeaveKeyboardPlay()
         RunKeyAction(play::KeyAction::SendPieceBack);
     cursor_.Hide();
     cursorFrame_->hide();
+    DescribePlay();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)

@@ -32,6 +32,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint)
     setFocusPolicy(Qt::StrongFocus);
     cursorFrame_ = new ui::CellFrame(this);
     qApp->installEventFilter(this);
+    NameControls();
 }
 
 TForm1::~TForm1() = default;

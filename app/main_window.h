@@ -138,6 +138,9 @@ private:
     void RunKeyAction(play::KeyAction action);
     void ShowKeyCursor();
     void NewKeyCursor();
+    // What assistive technology reads.
+    void NameControls();
+    void DescribePlay();
     void LeaveKeyboardPlay();
     QPoint PointerOnMainWindow(const QMouseEvent* event) const;
     play::DropTarget DropTarget() const;

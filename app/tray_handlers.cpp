@@ -19,6 +19,7 @@ void TForm1::ShowTrayPiece()
     PieceWindow->CurrentPiece = Tray.Shown();
     ShapePieceWindow();
     PieceWindow->repaint();
+    DescribePlay();
 }
 
 void TForm1::DealPieces()

@@ -1,12 +1,16 @@
 #include "ui/picture_button.h"
 
 #include "ui/error_box.h"
+#include "ui/picture_button_accessible.h"
 
 #include <QMouseEvent>
 
 namespace ui {
 
-PictureButton::PictureButton(QWidget* parent) : PictureControl(parent) {}
+PictureButton::PictureButton(QWidget* parent) : PictureControl(parent)
+{
+    InstallPictureButtonAccessibility();
+}
 
 void PictureButton::SetLayoutPos(QPoint place)
 {

@@ -8,6 +8,13 @@ namespace ui {
 
 TextLabel::TextLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
+void TextLabel::setText(const QString& text)
+{
+    QLabel::setText(text);
+    if (!accessibleName().isEmpty())
+        setAccessibleDescription(text);
+}
+
 void TextLabel::SetTextColour(const QColor& colour)
 {
     QPalette colours = palette();

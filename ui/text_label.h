@@ -14,6 +14,11 @@ public:
 
     void SetTextColour(const QColor& colour);
 
+    /// QLabel's own, with the text also as the description that assistive
+    /// technology reads beside the label's name. It hides QLabel::setText
+    /// on purpose: every caller that holds a TextLabel keeps the two alike.
+    void setText(const QString& text);
+
     std::function<void()> OnClick;
 
 protected:
