@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <QDesktopServices>
 #include <QUrl>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -259,13 +260,16 @@ TEST_F(MainWindowTest, HelpAndHomepageGoToTheDesktopsHandler)
     TForm1 form;
     form.show();
     form.ImQuestionClick();  // no help page here: nothing is reported
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(&form, &f1);  // as the help button
     form.ImWebClick();
     qputenv("PATH", path);
     for (const char* scheme : {"file", "http", "https"})
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    ASSERT_EQ(recorder.opened.size(), 2);
+    ASSERT_EQ(recorder.opened.size(), 3);
     EXPECT_EQ(recorder.opened[0].toLocalFile(), QCoreApplication::applicationDirPath() + "/HELP/help.htm");
-    EXPECT_FALSE(recorder.opened[1].isLocalFile());
+    EXPECT_EQ(recorder.opened[1], recorder.opened[0]);
+    EXPECT_FALSE(recorder.opened[2].isLocalFile());
     EXPECT_TRUE(errors.messages.isEmpty());
 }
 
