@@ -63,8 +63,14 @@ TEST_F(ProgramTest, TheAccessibilityTreeNamesEveryControlAndFollowsTheGame)
     ASSERT_TRUE(window);
     const QRect place = X().Geometry(*window);
     X().MoveTo(place.topLeft() + QPoint(68 * 3 + 51 + 56, 95 + 48));  // rests on the tray
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    X().TapKey("space");  // a game, so that the clock runs
+    // A game, so that the clock runs: the lamp lights once Space is taken.
+    const QRect lamp = QRect(68 * 3 + 80, 265, 55, 40).translated(place.topLeft());
+    ASSERT_TRUE(WaitUntil([&] { return (X().PixelAt(lamp.center()) & 0xFFFFFF) != (kBackdrop & 0xFFFFFF); }))
+        << "the window is not painted";
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the rest of the first paint
+    const QImage darkLamp = X().Grab(lamp);
+    X().TapKey("space");
+    ASSERT_TRUE(WaitUntil([&] { return X().Grab(lamp) != darkLamp; })) << "Space does not light the lamp";
 
     const auto ending = Program().WaitForExit(std::chrono::seconds(60));
     const std::vector<Node> nodes = ReadTree(tree);
