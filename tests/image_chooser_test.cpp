@@ -371,8 +371,11 @@ TEST_F(ImageChooserTest, TabReachesEveryControlReturnAcceptsAndEscapeCancels)
     form.activateWindow();
     ASSERT_TRUE(WaitForListing(form, {picture}));
 
-    // Forward round the four controls and back again.
-    const QWidget* order[] = {form.ShellTreeView1, form.ShellListView1, form.ImYes, form.ImNo};
+    // Forward round the four controls and back again; each has a name that
+    // a screen reader reads.
+    QWidget* order[] = {form.ShellTreeView1, form.ShellListView1, form.ImYes, form.ImNo};
+    for (QWidget* control : order)
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
     form.ShellTreeView1->setFocus();
     for (int step = 1; step <= 4; ++step) {
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
