@@ -16,8 +16,9 @@ namespace {
 
 const char* const kViewerName = "PageViewer";
 
-/// WCAG AA for body text.
-constexpr double kMinimumContrast = 4.5;
+/// WCAG AA asks 4.5 : 1 for body text. Thin anti-aliased strokes seldom
+/// reach their full colour on screen, so text is made a little stronger.
+constexpr double kMinimumContrast = 5.0;
 
 /// A text browser that Escape closes.
 class PageViewer : public QTextBrowser {

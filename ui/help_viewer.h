@@ -13,7 +13,8 @@ namespace ui {
 void ShowPageInViewer(const QString& path, QWidget* owner);
 
 /// Puts the loaded page on light paper with every run of text at least
-/// 4.5 : 1 against what is behind it.
+/// 5 : 1 against what is behind it, a margin over the 4.5 : 1 that WCAG AA
+/// asks of body text.
 void ShowOnPaper(QTextBrowser& viewer);
 
 }  // namespace ui
