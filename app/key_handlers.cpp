@@ -4,6 +4,7 @@
 
 #include "ui/cell_frame.h"
 #include "ui/error_box.h"
+#include "ui/picture_button.h"
 #include "ui/picture_control.h"
 #include "play/drop.h"
 #include "play/piece_window.h"
@@ -100,8 +101,14 @@ void TForm1::RunKeyAction(play::KeyAction action)
         break;
     case KeyAction::NextTrayPiece: CycleBack(); break;
     case KeyAction::PreviousTrayPiece: CycleForward(); break;
-    case KeyAction::HintOn: Button1MouseDown(nullptr); break;
-    case KeyAction::HintOff: Button1MouseUp(nullptr); break;
+    case KeyAction::HintOn:
+        ImLook->ShowHeldByKey(true);
+        Button1MouseDown(nullptr);
+        break;
+    case KeyAction::HintOff:
+        Button1MouseUp(nullptr);
+        ImLook->ShowHeldByKey(false);
+        break;
     case KeyAction::Chooser: Button5Click(); break;
     case KeyAction::Help: ImQuestionClick(); break;
     case KeyAction::Close: ImCloseClick(); break;

@@ -304,14 +304,19 @@ const KeyCase kCases[] = {
      [](KeyPlay& p) { EXPECT_TRUE(p.BoardAndTrayAsBefore()); }},
     {"H held shows the hint until it comes up", Start::Running,
      [](KeyPlay& p) {
+         const QPoint up = p.form.ImLook->pos();
          p.Send(QEvent::KeyPress, Qt::Key_H);
          EXPECT_TRUE(p.form.Image3->isVisible());
+         EXPECT_EQ(p.form.ImLook->pos(), up + QPoint(2, 2)) << "the binoculars look held";
          p.Send(QEvent::KeyRelease, Qt::Key_H, Qt::NoModifier, true);
          p.Send(QEvent::KeyPress, Qt::Key_H, Qt::NoModifier, true);
          EXPECT_TRUE(p.form.Image3->isVisible()) << "auto-repeat";
          p.Send(QEvent::KeyRelease, Qt::Key_H);
      },
-     [](KeyPlay& p) { EXPECT_FALSE(p.form.Image3->isVisible()); }},
+     [](KeyPlay& p) {
+         EXPECT_FALSE(p.form.Image3->isVisible());
+         EXPECT_FALSE(p.form.ImLook->IsPressed());
+     }},
     {"keys wait while the mouse drags the tray's piece", Start::Running,
      [](KeyPlay& p) {
          p.CursorTo(p.home);

@@ -18,6 +18,9 @@ public:
     /// Where the button stands when not pressed; a held button follows it.
     void SetLayoutPos(QPoint place);
     bool IsPressed() const { return pressed_; }
+    /// The pressed look for a key that holds the button down as a mouse
+    /// button would; the key's handler does the rest.
+    void ShowHeldByKey(bool held) { ShowPressed(held); }
 
     std::function<void()> OnClick;
 
