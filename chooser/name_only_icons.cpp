@@ -36,8 +36,8 @@ void UseNameOnlyIcons(QFileSystemModel* model)
 {
     // Never freed: a model's background thread may still ask it while the
     // model is being torn down.
-    static const auto* const provider = new NameOnlyIconProvider;
-    model->setIconProvider(const_cast<NameOnlyIconProvider*>(provider));
+    static auto* const provider = new NameOnlyIconProvider;
+    model->setIconProvider(provider);
 }
 
 }  // namespace chooser
