@@ -36,7 +36,10 @@ void TForm1::Button5Click()
         if (laidOutFor_ != ImagePath)
             ImagePath = previous;
         StopGameAndClearClock();
+        if (ImagePath != previous)
+            StorePictureAhead();
         throw;
     }
     StopGameAndClearClock();
+    StorePictureAhead();
 }

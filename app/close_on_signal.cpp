@@ -29,20 +29,35 @@ void CancelModalWindows()
 
 void CloseAndEnd(TForm1& form)
 {
+    // Ends the chooser's or a box's loop as well, had one stayed open.
+    QCoreApplication::exit(CloseForSignal(form));
+}
+
+}  // namespace
+
+QMetaObject::Connection CancelStartUpOnSignals(ui::CloseSignals& signals, bool& asked)
+{
+    const QMetaObject::Connection connection =
+        QObject::connect(&signals, &ui::CloseSignals::Received, &signals, [&asked](int) {
+            asked = true;
+            CancelModalWindows();
+        });
+    signals.Listen();
+    return connection;
+}
+
+int CloseForSignal(TForm1& form)
+{
     CancelModalWindows();
     try {
         form.FormClose();
     } catch (const std::exception& failure) {
         const QByteArray text = ui::ErrorBoxText(failure.what()).toLocal8Bit();
         std::fprintf(stderr, "Quiltara: %s\n", text.constData());
-        QCoreApplication::exit(1);
-        return;
+        return 1;
     }
-    // Ends the chooser's or a box's loop as well, had one stayed open.
-    QCoreApplication::exit(0);
+    return 0;
 }
-
-}  // namespace
 
 void TakeSignalsAsClose(ui::CloseSignals& signals, TForm1& form)
 {

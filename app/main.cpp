@@ -17,9 +17,14 @@ int main(int argc, char** argv)
     display::Opened();
     app.setWindowIcon(QIcon(QPixmap::fromImage(ui::SkinPicture("icon"))));
     TForm1 Form1;
+    bool closeAsked = false;
+    const QMetaObject::Connection startUpAnswer = CancelStartUpOnSignals(closeSignals, closeAsked);
     Form1.show();  // runs start-up
+    QObject::disconnect(startUpAnswer);
     if (Form1.StartupFailed())
         return 1;
+    if (closeAsked)
+        return CloseForSignal(Form1);
     TakeSignalsAsClose(closeSignals, Form1);
     return app.exec();
 }

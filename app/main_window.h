@@ -31,6 +31,11 @@ public:
     // Start-up and shutdown.
     void FormShow();
     void FormClose();
+    /// Stores the current picture in settings.dat now, so that a run that
+    /// ends without its close (the display lost, the power cut, a kill)
+    /// keeps it. Shows nothing when it fails: the close still stores it and
+    /// reports a failure there.
+    void StorePictureAhead();
     /// True when start-up stopped before the window could be laid out
     /// (settings.dat or bg.jp_ unreadable); the program then ends.
     bool StartupFailed() const { return startupFailed_; }

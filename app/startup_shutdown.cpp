@@ -73,3 +73,11 @@ void TForm1::FormClose()
     BoardBackground = QImage();
     PieceBuffer = QImage();
 }
+
+void TForm1::StorePictureAhead()
+{
+    try {
+        toolkit::ReplaceWithLine(kSettingsFile, ImagePath);
+    } catch (const std::exception&) {
+    }
+}

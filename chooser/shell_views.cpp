@@ -1,5 +1,7 @@
 #include "chooser/shell_views.h"
 
+#include "chooser/name_only_icons.h"
+
 #include "toolkit/failure.h"
 #include "ui/error_box.h"
 
@@ -34,6 +36,7 @@ void KeepSelectionVisibleWithoutFocus(QWidget* view)
 ShellTreeView::ShellTreeView(QWidget* parent) : QTreeView(parent), model_(new QFileSystemModel(this))
 {
     model_->setOption(QFileSystemModel::DontWatchForChanges);
+    UseNameOnlyIcons(model_);
     model_->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
     model_->setRootPath(kFileSystemRoot);
     setModel(model_);
@@ -125,6 +128,7 @@ ShellListView::ShellListView(QWidget* parent)
     // exist in the model; the filter keeps them out of the list.
     model_->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
     model_->setReadOnly(false);
+    UseNameOnlyIcons(model_);
     filter_->setSourceModel(model_);
     setModel(filter_);
     setEditTriggers(SelectedClicked | EditKeyPressed);

@@ -25,15 +25,37 @@ case "${XDG_DATA_HOME:-}" in
    base="$HOME/.local/share" ;;
 esac
 player="$base/quiltara"
+# A relative HOME gives a relative folder, and cd would look for that one
+# along CDPATH: the folder entered must be the one prepared here.
+case $player in
+/*) ;;
+*) player="./$player" ;;
+esac
+unset CDPATH
 
 mkdir -p -- "$player" 2>/dev/null && [ -d "$player" ] && [ -w "$player" ] ||
     fail "cannot create the folder for your game, $player"
 
-# The player's own copy, written whole or not at all.
+# The player's own copy, written whole or not at all through a scratch file
+# that no other start and nobody else can have made: two starts at once each
+# write their own, and a link planted under a fixed name is never written
+# through. The first copy to land stays; a later one never replaces it.
+copy_default_settings() {
+    scratch=$(mktemp -- "$player/.settings.dat.XXXXXX" 2>/dev/null) || return 1
+    # The mode a plain copy would have had.
+    if cat -- "$data/settings.dat" >"$scratch" 2>/dev/null &&
+        chmod "$(printf %o $((0666 & ~$(umask))))" -- "$scratch" &&
+        { ln -T -- "$scratch" "$player/settings.dat" 2>/dev/null ||
+            { [ -f "$player/settings.dat" ] && [ ! -L "$player/settings.dat" ]; } ||
+            mv -fT -- "$scratch" "$player/settings.dat"; }; then
+        rm -f -- "$scratch"
+        return 0
+    fi
+    rm -f -- "$scratch"
+    return 1
+}
 if [ ! -e "$player/settings.dat" ]; then
-    cp -- "$data/settings.dat" "$player/settings.dat.new" 2>/dev/null &&
-        mv -f -- "$player/settings.dat.new" "$player/settings.dat" ||
-        fail "cannot write $player/settings.dat"
+    copy_default_settings || fail "cannot write $player/settings.dat"
 fi
 
 # Links, renewed on every start so that they follow the installation; a real

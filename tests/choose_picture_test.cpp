@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace testing_support;
 
@@ -72,6 +73,8 @@ TEST_F(ChoosePictureTest, AcceptTakesThePictureBuildsAnewAndStopsTheGame)
     });
     EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join("|").toStdString();
     EXPECT_TRUE(form.findChildren<TForm2*>().isEmpty()) << "the chooser is destroyed";
+    EXPECT_EQ(folder.Read("settings.dat"), folder.File("chooser/new 4x5.jpg") + "\r\n")
+        << "stored at once, for a run that never reaches its close";
 
     EXPECT_EQ(form.ImagePath, folder.File("chooser/new 4x5.jpg"));
     EXPECT_EQ(form.ColCount, 4);
@@ -87,6 +90,22 @@ TEST_F(ChoosePictureTest, AcceptTakesThePictureBuildsAnewAndStopsTheGame)
 
     form.close();
     EXPECT_EQ(folder.Read("settings.dat"), folder.File("chooser/new 4x5.jpg") + "\r\n");
+}
+
+TEST_F(ChoosePictureTest, SettingsThatCannotBeStoredAtAcceptShowNoBoxUntilTheClose)
+{
+    folder.Write("settings.dat", "pics/start.jpg\r\n");
+    chmod(folder.File("settings.dat").c_str(), 0444);
+    ClickSettings([&](TForm2& chooser) {
+        ASSERT_TRUE(WaitForListing(chooser, {"new 4x5.jpg"}));
+        ASSERT_TRUE(ClickListed(chooser, "new 4x5.jpg"));
+        Click(chooser.ImYes);
+    });
+    EXPECT_EQ(form.ImagePath, folder.File("chooser/new 4x5.jpg"));
+    EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join("|").toStdString();
+    EXPECT_EQ(folder.Read("settings.dat"), "pics/start.jpg\r\n");
+    form.close();
+    EXPECT_EQ(errors.messages, QStringList {"File access denied."});
 }
 
 TEST_F(ChoosePictureTest, CancelLeavesPuzzleAndGameAsTheyWereWhileTheClockCountsOn)

@@ -225,3 +225,42 @@ TEST(HostileSettingsFile, AnOrdinaryUserMayWriteOnlyWhatTheSystemLetsThemWrite)
     EXPECT_EQ(Names(folder.Path()), (std::vector<std::string> {"locked", "theirs.dat"}));
     EXPECT_EQ(Names(folder.File("locked")), (std::vector<std::string> {"mine.dat"}));
 }
+
+TEST(HostileSettingsFile, LinkIsFollowedOnlyWhenItsOwnerCouldHaveWrittenTheFileAnyway)
+{
+    // Someone who may plant a link in the player's folder must not aim the
+    // close at a file of their choosing. Links owned by somebody else can
+    // only be made here by root.
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a link to another user";
+    constexpr uid_t kStranger = 65534;
+    struct Case {
+        const char* name;
+        uid_t linkOwner;    ///< of settings.dat
+        uid_t folderOwner;  ///< of the folder that holds it
+        uid_t hopOwner;     ///< of a second link on the way
+        bool followed;
+    };
+    const uid_t me = geteuid();
+    const Case cases[] = {
+        {"my own link", me, me, me, true},
+        {"a stranger's link in my folder", kStranger, me, me, false},
+        {"a stranger's link in the stranger's folder", kStranger, kStranger, kStranger, true},
+        {"my link to a stranger's link in my folder", me, me, kStranger, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder system, player;
+        system.Write("passwd", "root:x:0:0\n");
+        std::filesystem::create_symlink(system.File("passwd"), player.File("hop"));
+        std::filesystem::create_symlink(player.File("hop"), player.File("settings.dat"));
+        ASSERT_EQ(lchown(player.File("hop").c_str(), c.hopOwner, static_cast<gid_t>(-1)), 0);
+        ASSERT_EQ(lchown(player.File("settings.dat").c_str(), c.linkOwner, static_cast<gid_t>(-1)), 0);
+        ASSERT_EQ(chown(player.Path().c_str(), c.folderOwner, static_cast<gid_t>(-1)), 0);
+        EXPECT_EQ(Outcome([&] { toolkit::ReplaceWithLine(player.File("settings.dat"), "pics/a.jpg"); return "written"; }),
+                  c.followed ? "written" : "File access denied");
+        EXPECT_EQ(system.Read("passwd"), c.followed ? "pics/a.jpg\r\n" : "root:x:0:0\n");
+        EXPECT_TRUE(std::filesystem::is_symlink(player.File("settings.dat")));
+        EXPECT_EQ(Names(player.Path()), (std::vector<std::string> {"hop", "settings.dat"}));
+    }
+}

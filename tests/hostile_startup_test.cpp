@@ -13,6 +13,12 @@
 #include <QTimer>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <jpeglib.h>
 #include <jerror.h>
 
@@ -274,4 +280,85 @@ TEST_F(HostileStartupTest, HostileBackgroundEndsStartUpWithTheBoxOrIsDrawnAsFarA
         }
         EXPECT_EQ(folder.Read("settings.dat"), kDefault + "\r\n");
     }
+}
+
+namespace {
+
+/// The bytes of address space the process has mapped now.
+rlim_t MappedBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+}
+
+/// How a child ended within `seconds`: its exit status, 128 + a signal's
+/// number, or -1 when it still ran (it is killed then).
+int EndingOf(pid_t child, int seconds)
+{
+    for (int waited = 0; waited < seconds * 100; ++waited) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return -1;
+}
+
+/// As under a small "ulimit -v": no more can be mapped, and what the
+/// allocator kept in reserve is taken as well.
+void UseUpAddressSpace()
+{
+    const rlim_t mapped = MappedBytes();
+    const rlimit limit {mapped, mapped};
+    setrlimit(RLIMIT_AS, &limit);
+    // Small blocks are kept by exact size: every size is asked for. Each
+    // block is kept where the compiler cannot prove it unused.
+    static void* volatile kept = nullptr;
+    const auto takeAll = [](std::size_t size) {
+        while ((kept = std::malloc(size)) != nullptr) {
+        }
+    };
+    for (std::size_t size = std::size_t {1} << 20; size > 2048; size /= 2)
+        takeAll(size);
+    for (std::size_t size = 2048; size > 0; size -= 8)
+        takeAll(size);
+}
+
+}  // namespace
+
+TEST_F(HostileStartupTest, FailureThatNoBoxCanShowForWantOfMemoryEndsWithOneLineAndStatusOne)
+{
+    // Start-up fails on the background, and the box for it cannot be built:
+    // the address space is used up, as under a small "ulimit -v".
+    folder.Write("bg.jp_", "not a picture at all");
+    const std::string settings = folder.Read("settings.dat");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int log = open(folder.File("stderr.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(log, STDERR_FILENO);
+        ui::SetErrorReporter({});
+        const ui::ErrorReporter realBox = ui::SetErrorReporter({});
+        // The decode's memory is given back before the box is built: the
+        // address space runs out just then, with nothing in reserve.
+        ui::SetErrorReporter([&realBox](const QString& text) {
+            UseUpAddressSpace();
+            realBox(text);
+        });
+        TForm1 form;
+        form.show();
+        _exit(form.StartupFailed() ? 2 : 3);  // start-up came back: the box was shown, or none was needed
+    }
+    EXPECT_EQ(EndingOf(child, 20), 1) << "-1: still running, 134: aborted";
+    const std::string log = folder.Read("stderr.log");
+    std::vector<std::string> ours;
+    for (std::size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos; start = end + 1)
+        if (log.compare(start, 10, "Quiltara: ") == 0)
+            ours.push_back(log.substr(start, end - start));
+    EXPECT_EQ(ours.size(), 1u) << log;
+    EXPECT_EQ(folder.Read("settings.dat"), settings);
 }

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <jerror.h>
+#include <unistd.h>
 
 using namespace testing_support;
 
@@ -137,6 +138,34 @@ TEST_F(ImageChooserTest, ListsOnlyLowerCaseJpegEndingsOfVisibleFilesSortedByName
     folder.Write("other/Y.JPEG", "x");
     form.ShellTreeView1->SetPath(QString::fromStdString(folder.File("other")));
     EXPECT_TRUE(WaitForListing(form, {"x.jpg"})) << ListedNames(form).join("|").toStdString();
+}
+
+TEST_F(ImageChooserTest, EntriesAreTypedByNameAndKindWithoutReadingThem)
+{
+    // A picture under a name that says nothing: typing it by its content
+    // would mean opening and reading every such file.
+    folder.WritePicture("puzzle/notes", 100, 100);
+    folder.WritePicture("puzzle/a.jpg", 100, 100);
+    // Reading this one waits for the kernel's next message, and takes it
+    // away from the system's log. Only root may open it.
+    const bool kernelLog = geteuid() == 0 && std::filesystem::exists("/proc/kmsg");
+    if (kernelLog)
+        std::filesystem::create_symlink("/proc/kmsg", folder.File("puzzle/kernel-log"));
+    TForm2 form(nullptr);
+    form.show();
+    ASSERT_TRUE(WaitForListing(form, {"a.jpg"})) << ListedNames(form).join("|").toStdString();
+    const QFileSystemModel* files = form.ShellListView1->Model();
+    const auto typeOf = [&](const char* name) {
+        const QModelIndex item = files->index(PicturePath(name));
+        QString type;
+        WaitUntil([&] { return !(type = files->type(item)).isEmpty(); });
+        files->data(item, Qt::DecorationRole);
+        return type.toStdString();
+    };
+    EXPECT_EQ(typeOf("a.jpg"), "JPEG image");
+    EXPECT_NE(typeOf("notes"), "JPEG image");
+    if (kernelLog)
+        EXPECT_FALSE(typeOf("kernel-log").empty());
 }
 
 TEST_F(ImageChooserTest, PreviewPlacesStretchesAndLabelsEveryPictureAsDesigned)

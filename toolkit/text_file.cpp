@@ -99,12 +99,48 @@ bool WriteAllAt(int fd, const std::string& bytes, off_t offset)
     return true;
 }
 
-// The real file behind a symbolic link, so that the link itself survives.
+constexpr int kMostLinksFollowed = 40;  // as the kernel follows
+
+// The rule the kernel applies to links in shared folders, for every link on
+// the way: someone who may plant a link in the folder must not be able to
+// aim our write at a file of theirs choosing. Root writes anywhere, so for
+// root it is the only guard there is.
+bool MayFollow(const std::string& link, const struct stat& linkInfo)
+{
+    if (linkInfo.st_uid == geteuid())
+        return true;
+    struct stat folderInfo {};
+    return stat(FolderOf(link).c_str(), &folderInfo) == 0 && folderInfo.st_uid == linkInfo.st_uid;
+}
+
+std::string ReadLinkText(const std::string& link)
+{
+    std::string text(4096, '\0');
+    const ssize_t n = readlink(link.c_str(), text.data(), text.size());
+    if (n < 0)
+        ThrowFileError(errno);
+    if (static_cast<std::size_t>(n) == text.size())
+        ThrowFileError(ENAMETOOLONG);
+    text.resize(static_cast<std::size_t>(n));
+    return text;
+}
+
+// The real file behind a chain of symbolic links, so that the links
+// themselves survive. A link that may not be followed refuses the write; a
+// chain that ends nowhere leaves the first link to be replaced by the file.
 std::string ResolveLink(const std::string& path)
 {
+    std::string current = path;
+    for (int hops = 0; hops <= kMostLinksFollowed; ++hops) {
+        struct stat info {};
+        if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            break;
+        if (!MayFollow(current, info))
+            ThrowFileError(EACCES);
+        const std::string text = ReadLinkText(current);
+        current = !text.empty() && text.front() == '/' ? text : FolderOf(current) + "/" + text;
+    }
     std::error_code error;
-    if (!std::filesystem::is_symlink(path, error))
-        return path;
     const auto target = std::filesystem::canonical(path, error);
     return error ? path : target.string();
 }
@@ -130,9 +166,10 @@ ExistingFile OpenForWriting(const std::string& path)
     // root) by a plain file, and writing one is no settings file either.
     if (!S_ISREG(file.info.st_mode) || !MayWrite(path, file.info))
         ThrowFileError(EACCES);
-    file.fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    // The path was resolved: a link that appears there now was planted since.
+    file.fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
     if (file.fd < 0)
-        ThrowFileError(errno);
+        ThrowFileError(errno == ELOOP ? EACCES : errno);
     // What was checked must be what was opened.
     struct stat opened {};
     if (fstat(file.fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_ino != file.info.st_ino) {

@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdlib>
+#include <sys/uio.h>
+#include <unistd.h>
+
 namespace ui {
 namespace {
 
@@ -19,6 +23,25 @@ ErrorReporter& CurrentReporter()
     return reporter;
 }
 
+// No memory left even to build the box, or the box itself failed: the
+// failure cannot be shown, and unwinding on from a handler's catch would
+// abort the program. One line on standard error instead, and the program
+// ends at once, before any close could write a half-known state. Nothing
+// here allocates.
+[[noreturn]] void EndWithUnshownFailure(const std::string& message)
+{
+    const bool fullStop = !message.empty() && static_cast<unsigned char>(message.back()) > '.';
+    char prefix[] = "Quiltara: ";
+    char ending[] = ".\n";
+    iovec parts[] = {
+        {prefix, sizeof prefix - 1},
+        {const_cast<char*>(message.data()), message.size()},
+        {fullStop ? ending : ending + 1, fullStop ? std::size_t {2} : std::size_t {1}},
+    };
+    [[maybe_unused]] const ssize_t ignored = writev(STDERR_FILENO, parts, 3);
+    std::_Exit(1);
+}
+
 }  // namespace
 
 QString ErrorBoxText(const std::string& message)
@@ -31,7 +54,11 @@ QString ErrorBoxText(const std::string& message)
 
 void ShowErrorBox(const std::string& message)
 {
-    CurrentReporter()(ErrorBoxText(message));
+    try {
+        CurrentReporter()(ErrorBoxText(message));
+    } catch (...) {
+        EndWithUnshownFailure(message);
+    }
 }
 
 ErrorReporter SetErrorReporter(ErrorReporter reporter)

@@ -12,7 +12,9 @@ namespace ui {
 /// its last character sorts after ".".
 QString ErrorBoxText(const std::string& message);
 
-/// Shows the standard error box: a critical message titled "Quiltara".
+/// Shows the standard error box: a critical message titled "Quiltara". A box
+/// that cannot be built or shown (no memory left for it) ends the program
+/// at once with status 1 and the text as one line on standard error.
 void ShowErrorBox(const std::string& message);
 
 /// Runs one of our event handlers. A failure ends it there and shows the

@@ -114,4 +114,52 @@ TEST_F(CloseSignalsOnX, CloseBeyondTheFileSizeLimitShowsTheBoxAndASignalThenStil
     EXPECT_EQ(Names(folder.Path()), files);
 }
 
+struct StartUpBoxCase {
+    const char* name;
+    const char* wrongKind;  ///< made a folder, or a plain file for "puzzle"
+    int signal;
+    const char* status;     ///< how the program ends
+    const char* settings;   ///< settings.dat afterwards; null: it is the folder
+};
+
+void PrintTo(const StartUpBoxCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SignalAtStartUpBox : public ProgramTest, public testing::WithParamInterface<StartUpBoxCase> {};
+
+TEST_P(SignalAtStartUpBox, FirstSignalClosesTheBoxAndEndsTheProgram)
+{
+    const StartUpBoxCase& c = GetParam();
+    StartServer({1280, 1024});
+    WriteFlatBackground(qRgb(120, 170, 140));
+    folder.WritePicture("puzzle/washington.jpg", 640, 480);
+    folder.Write("settings.dat", "puzzle/washington.jpg\nnot read\n");
+    std::filesystem::remove_all(folder.File(c.wrongKind));
+    if (std::string(c.wrongKind) == "puzzle")
+        folder.Write("puzzle", "not a folder");
+    else
+        std::filesystem::create_directory(folder.File(c.wrongKind));
+    StartProgram();
+    ASSERT_TRUE(WaitForWindow(kBoxTitle));
+    kill(Program().Pid(), c.signal);
+    const auto ending = Program().WaitForExit(kPatience);
+    ASSERT_TRUE(ending) << "one signal must do";
+    EXPECT_EQ(Describe(*ending), c.status) << ProgramLog();
+    if (c.settings)
+        EXPECT_EQ(folder.Read("settings.dat"), c.settings);
+}
+
+// A start-up that cannot lay out the window ends with status 1 and writes
+// nothing; one that can goes on to the close, which stores the picture.
+INSTANTIATE_TEST_SUITE_P(
+    WrongKind, SignalAtStartUpBox,
+    testing::Values(StartUpBoxCase {"SettingsFile", "settings.dat", SIGTERM, "exit status 1", nullptr},
+                    StartUpBoxCase {"Background", "bg.jp_", SIGHUP, "exit status 1",
+                                    "puzzle/washington.jpg\nnot read\n"},
+                    StartUpBoxCase {"PictureFolder", "puzzle", SIGINT, "exit status 0",
+                                    "puzzle/washington.jpg\r\n"}),
+    [](const testing::TestParamInfo<StartUpBoxCase>& info) { return info.param.name; });
+
 }  // namespace

@@ -80,6 +80,98 @@ TEST_F(InstalledGame, StartsAnywhereOnTheDefaultPictureAndKeepsThePlayersChoiceI
     EXPECT_EQ(ReadFile(PlayerFile("settings.dat")), "puzzle/balloons.jpg\r\n");
 }
 
+TEST_F(InstalledGame, RelativeHomeWithCdpathEntersTheFolderItPrepared)
+{
+    // cd would search CDPATH for a relative folder: a decoy of the same name
+    // there, without the game's files, must not be the one entered.
+    TempFolder decoy;
+    fs::create_directories(decoy.Path() + "/home/.local/share/quiltara");
+    StartServer({1024, 768});
+    StartProgram({"/usr/bin/env", "CDPATH=" + decoy.Path(), kLauncher}, elsewhere.Path(), "home");
+    const auto window = WaitForWindow();
+    ASSERT_TRUE(window);
+    CloseByItsButton(*window, 8);
+    EXPECT_EQ(ReadFile(elsewhere.File("home/.local/share/quiltara/settings.dat")), "puzzle/washington.jpg\r\n");
+    EXPECT_TRUE(testing_support::Names(decoy.Path() + "/home/.local/share/quiltara").empty());
+}
+
+/// The launcher without a display: it prepares the player's folder and then
+/// the game ends at once, saying why.
+ChildProcess::Options NoDisplayLaunch(const TempFolder& home, const TempFolder& logs, const std::string& log)
+{
+    ChildProcess::Options options;
+    options.argv = {kLauncher};
+    options.environment = {"PATH=/usr/bin:/bin", "HOME=" + home.Path(), "LANG=C.UTF-8"};
+    options.workingDirectory = logs.Path();
+    options.logFile = logs.File(log);
+    return options;
+}
+
+const std::string kNoDisplayLine =
+    "quiltara: no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+    "start it from a desktop session\n";
+
+TEST(InstalledLauncher, TwoStartsAtOnceOnAFreshHomeBothReachTheGame)
+{
+    // As a double click in a menu does. A shared scratch name made one of
+    // them fail now and then, so it takes many rounds.
+    for (int round = 0; round < 25; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        TempFolder home, logs;
+        MakePrivate(home);
+        ChildProcess first(NoDisplayLaunch(home, logs, "first.log"));
+        ChildProcess second(NoDisplayLaunch(home, logs, "second.log"));
+        EXPECT_EQ(Describe(first.WaitForExit(kPatience)), "exit status 1");
+        EXPECT_EQ(Describe(second.WaitForExit(kPatience)), "exit status 1");
+        EXPECT_EQ(ReadFile(logs.File("first.log")), kNoDisplayLine);
+        EXPECT_EQ(ReadFile(logs.File("second.log")), kNoDisplayLine);
+        EXPECT_EQ(ReadFile(home.File(".local/share/quiltara/settings.dat")), "puzzle/washington.jpg\r\n");
+        EXPECT_EQ(testing_support::Names(home.File(".local/share/quiltara")),
+                  (std::vector<std::string> {"bg.jp_", "puzzle", "settings.dat"}))
+            << "no scratch file left";
+        if (HasFailure())
+            break;
+    }
+}
+
+struct PlantedCase {
+    const char* name;
+    std::string planted;  ///< a link in the player's folder, aimed at the victim
+    bool victimExists;    ///< false: the link leads nowhere yet
+};
+
+void PrintTo(const PlantedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class PlantedLink : public testing::TestWithParam<PlantedCase> {};
+
+TEST_P(PlantedLink, IsNeverWrittenThrough)
+{
+    TempFolder home, logs, other;
+    MakePrivate(home);
+    const std::string player = home.File(".local/share/quiltara");
+    fs::create_directories(player);
+    if (GetParam().victimExists)
+        other.Write("victim", "precious\n");
+    fs::create_symlink(other.File("victim"), player + "/" + GetParam().planted);
+    ChildProcess launcher(NoDisplayLaunch(home, logs, "out.log"));
+    EXPECT_EQ(Describe(launcher.WaitForExit(kPatience)), "exit status 1");
+    EXPECT_EQ(ReadFile(logs.File("out.log")), kNoDisplayLine);
+    if (GetParam().victimExists)
+        EXPECT_EQ(ReadFile(other.File("victim")), "precious\n");
+    else
+        EXPECT_FALSE(fs::exists(other.File("victim")));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(player + "/settings.dat")));
+    EXPECT_EQ(ReadFile(player + "/settings.dat"), "puzzle/washington.jpg\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Installed, PlantedLink,
+                         testing::Values(PlantedCase {"AtTheOldScratchName", "settings.dat.new", true},
+                                         PlantedCase {"AsSettingsLeadingNowhere", "settings.dat", false}),
+                         [](const testing::TestParamInfo<PlantedCase>& info) { return info.param.name; });
+
 struct EndingCase {
     const char* name;
     std::vector<std::string> environment;  ///< besides PATH and HOME
