@@ -5,6 +5,7 @@
 #include "ui/picture_control.h"
 #include "ui/text_label.h"
 #include "chooser/image_chooser.h"
+#include "puzzle/picture_choices.h"
 
 #include <QFile>
 #include <memory>
@@ -12,31 +13,50 @@
 void TForm1::Button5Click()
 {
     QString chosen;
+    bool wholePicture = WholePicture;
     int result = 0;
     {
         // A new chooser for every opening, gone as soon as it has answered.
         // Modal, but its loop still runs this window's timers, so a running
         // clock counts on meanwhile.
         const auto chooser = std::make_unique<TForm2>(this);
+        chooser->SetWholePicture(WholePicture);
         result = chooser->exec();
         chosen = chooser->ChosenPath();
+        wholePicture = chooser->WholePictureChosen();
     }
     if (result != TForm2::Accepted || chosen == TForm2::NoFile)
         return;
     // The chooser's place on the screen is painted before the long build.
     repaint();
     const std::string previous = ImagePath;
+    const bool previousWhole = WholePicture;
     ImagePath = QFile::encodeName(chosen).toStdString();
+    WholePicture = wholePicture;
     try {
         NewImage();
     } catch (...) {
         // The game the player left is over whatever failed. A picture that
         // could not be read is not taken: the window and the puzzle on it
         // still belong to the picture before, and it stays the current one.
-        if (laidOutFor_ != ImagePath)
+        if (laidOutFor_ != ImagePath || laidOutWhole_ != WholePicture) {
             ImagePath = previous;
+            WholePicture = previousWhole;
+        }
         StopGameAndClearClock();
         throw;
     }
     StopGameAndClearClock();
+    if (WholePicture != previousWhole)
+        KeepWholePictureChoice();
+}
+
+// Kept for the next run; a folder that cannot take it loses only that, and
+// the choice still holds for this run.
+void TForm1::KeepWholePictureChoice()
+{
+    try {
+        puzzle::WritePictureChoices({WholePicture});
+    } catch (const std::exception&) {
+    }
 }

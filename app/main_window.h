@@ -118,10 +118,12 @@ private:
     play::DropTarget DropTarget() const;
     void Win();
     void DrawHintIfNeeded();
+    void KeepWholePictureChoice();
 
     ui::WindowMover* mover_ = nullptr;
     bool shownBefore_ = false;
     bool startupFailed_ = false;
     std::string laidOutFor_;  ///< the picture the window and its puzzle were made for
+    bool laidOutWhole_ = false;  ///< and whether it was made of the whole picture
     bool hintToDraw_ = false;  ///< the last build's pieces are not yet on the hint picture
 };
