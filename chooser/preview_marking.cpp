@@ -25,7 +25,8 @@ int Scaled(int length, int to, int from)
 QRect PreviewCutPart(QSize preview, const puzzle::PictureUse& use)
 {
     const QRect whole(QPoint(0, 0), preview);
-    if (!puzzle::CutLeavesOut(use))
+    // A refused picture becomes no puzzle at all: the reason says so instead.
+    if (!puzzle::CutLeavesOut(use) || !IsAcceptableGrid(use.grid.columns, use.grid.rows))
         return whole;
     const QRect part = puzzle::CutPart(use);
     const QSize size(Scaled(part.width(), preview.width(), use.upright.width()),

@@ -10,7 +10,7 @@ namespace chooser {
 
 /// The part of a preview that the cut uses, in the preview's pixels; the
 /// whole preview when the cut leaves nothing out beyond the grid rule's
-/// margins.
+/// margins, or when the grid is too small to be taken.
 QRect PreviewCutPart(QSize preview, const puzzle::PictureUse& use);
 
 /// The preview with the part that the cut leaves out dimmed, so that the

@@ -56,8 +56,11 @@ QRect CutPart(const PictureUse& use)
 
 bool CutLeavesOut(const PictureUse& use)
 {
-    const QSize box = LargestGridArea();
-    return use.used.width() > box.width() || use.used.height() > box.height();
+    // A grid the rule did not cap leaves less than a column's (a row's) pitch
+    // beside its last piece; only a capped one can leave out a whole piece's
+    // worth or more.
+    const QSize area = CutArea(use.grid);
+    return use.used.width() - area.width() >= CutPitchX || use.used.height() - area.height() >= CutPitchY;
 }
 
 }  // namespace puzzle

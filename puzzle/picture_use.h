@@ -33,9 +33,9 @@ PictureUse UsePicture(QSize upright, bool wholePicture);
 /// The part of the upright picture that the cut reads, in its own pixels.
 QRect CutPart(const PictureUse& use);
 
-/// The cut leaves out more of the picture than the grid rule's margins: it
-/// is larger than the largest grid shows, and only its top-left corner
-/// becomes the puzzle.
+/// The cut leaves out more of the picture than the grid rule's margins, a
+/// column's or a row's pitch or more: the picture is larger than the
+/// largest grid shows, and only its top-left corner becomes the puzzle.
 bool CutLeavesOut(const PictureUse& use);
 
 }  // namespace puzzle

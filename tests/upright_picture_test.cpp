@@ -153,6 +153,10 @@ TEST(UprightPhotos, GridPreviewMarkingAndCutFollowThePictureAsAViewerShowsIt)
         {"overflows in width", {2000, 500}, 6, ExifBlock(6), Coding::Colour, false, {10, 8}, kBlue, {0, 0, 83, 55}},
         {"overflows in height", {500, 2000}, 8, ExifBlock(8), Coding::Colour, false, {6, 10}, kGreen,
          {0, 0, 66, 87}},
+        // The largest designed pictures: less than a piece's worth is left out.
+        {"800 x 600, as designed", {800, 600}, 1, "", Coding::Colour, false, {10, 10}, kYellow, {0, 0, 224, 168}},
+        {"480 x 640, as designed", {480, 640}, 6, ExifBlock(6), Coding::Colour, false, {6, 10}, kYellow,
+         {0, 0, 211, 282}},
         {"overflows both", {2000, 1500}, 1, "", Coding::Colour, false, {10, 10}, kRed, {0, 0, 83, 68}},
         {"portrait phone photo", {1500, 2000}, 6, ExifBlock(6), Coding::Colour, false, {10, 10}, kRed,
          {0, 0, 105, 87}},
