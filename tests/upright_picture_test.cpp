@@ -7,6 +7,7 @@
 #include "chooser/preview_fit.h"
 #include "chooser/preview_marking.h"
 #include "puzzle/outline_templates.h"
+#include "puzzle/picture_choices.h"
 #include "puzzle/picture_use.h"
 #include "puzzle/puzzle_build.h"
 #include "tests/support/hostile_inputs.h"
@@ -269,4 +270,38 @@ TEST(WholePictureScaling, AveragesEveryPixelDroppingNoRowOrColumn)
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
             EXPECT_EQ(flat.Result().pixel(x, y), qRgb(10, 120, 130));
+}
+
+TEST(PictureChoices, OnlyOurOwnUndamagedFileCountsAndAnythingElseGivesTheDefault)
+{
+    using puzzle::ParsePictureChoices;
+    struct Case {
+        std::string text;
+        bool whole;
+    } const cases[] = {
+        {"quiltara-choices 1\r\nwhole-picture yes\r\n", true},
+        {"quiltara-choices 1\nwhole-picture yes", true},
+        {"quiltara-choices 1\r\nsomething-newer 3\r\nwhole-picture yes\r\n", true},
+        {"quiltara-choices 1\r\nwhole-picture no\r\n", false},
+        {"", false},
+        {"whole-picture yes\r\n", false},
+        {"quiltara-choices 2\r\nwhole-picture yes\r\n", false},
+        {"quiltara-choices 1\r\nwhole-picture maybe\r\n", false},
+        {"quiltara-choices 1\r\nwhole-picture yes\r\nwhole-picture \xFF\r\n", false},
+        {std::string("quiltara-choices 1\r\nwhole-picture yes\0\r\n", 40), false},
+        {"quiltara-choices 1\r\nwhole-picture yes\r\n" + std::string(puzzle::kLongestChoicesFile, '\n'), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParsePictureChoices(c.text).wholePicture, c.whole) << c.text.substr(0, 60);
+
+    // What the writer writes, the reader reads; a file that is no plain file
+    // or cannot be read is the default, never an error.
+    TempFolder folder;
+    puzzle::WritePictureChoices({true}, folder.File("choices.dat"));
+    EXPECT_TRUE(puzzle::ReadPictureChoices(folder.File("choices.dat")).wholePicture);
+    puzzle::WritePictureChoices({false}, folder.File("choices.dat"));
+    EXPECT_FALSE(puzzle::ReadPictureChoices(folder.File("choices.dat")).wholePicture);
+    EXPECT_FALSE(puzzle::ReadPictureChoices(folder.File("missing.dat")).wholePicture);
+    EXPECT_FALSE(puzzle::ReadPictureChoices(folder.Path()).wholePicture);
+    EXPECT_FALSE(puzzle::ReadPictureChoices("/dev/zero").wholePicture);
 }
