@@ -22,18 +22,24 @@ void AreaAverager::SumAcross(const QRgb* row)
     std::fill(across_.begin(), across_.end(), 0.0);
     const std::int64_t sourceWidth = source_.width();
     const std::int64_t targetWidth = target_.width();
+    // The target column under the source pixel moves on only forward, so it
+    // is followed rather than divided out for every pixel.
+    double* sum = across_.data();
+    std::int64_t columnEnd = sourceWidth;
+    std::int64_t begin = 0;
     for (std::int64_t x = 0; x < sourceWidth; ++x) {
-        std::int64_t begin = x * targetWidth;
         const std::int64_t end = begin + targetWidth;
         const double red = qRed(row[x]), green = qGreen(row[x]), blue = qBlue(row[x]);
         while (begin < end) {
-            const std::int64_t column = begin / sourceWidth;
-            const std::int64_t part = std::min(end, (column + 1) * sourceWidth) - begin;
-            double* sum = &across_[static_cast<std::size_t>(column) * 3];
+            const std::int64_t part = std::min(end, columnEnd) - begin;
             sum[0] += part * red;
             sum[1] += part * green;
             sum[2] += part * blue;
             begin += part;
+            if (begin == columnEnd && begin < sourceWidth * targetWidth) {
+                sum += 3;
+                columnEnd += sourceWidth;
+            }
         }
     }
 }
