@@ -44,17 +44,20 @@ void TForm1::Button5Click()
             WholePicture = previousWhole;
         }
         StopGameAndClearClock();
+        KeepWholePictureChoice(previousWhole);
         throw;
     }
     StopGameAndClearClock();
-    if (WholePicture != previousWhole)
-        KeepWholePictureChoice();
+    KeepWholePictureChoice(previousWhole);
 }
 
-// Kept for the next run; a folder that cannot take it loses only that, and
-// the choice still holds for this run.
-void TForm1::KeepWholePictureChoice()
+// A window laid out with a changed choice keeps it for the next run, even
+// when its cut then failed: the picture it belongs to stays the current one.
+// A folder that cannot take it loses only that; it holds for this run.
+void TForm1::KeepWholePictureChoice(bool before)
 {
+    if (WholePicture == before)
+        return;
     try {
         puzzle::WritePictureChoices({WholePicture});
     } catch (const std::exception&) {

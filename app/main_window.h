@@ -118,7 +118,7 @@ private:
     play::DropTarget DropTarget() const;
     void Win();
     void DrawHintIfNeeded();
-    void KeepWholePictureChoice();
+    void KeepWholePictureChoice(bool before);
 
     ui::WindowMover* mover_ = nullptr;
     bool shownBefore_ = false;
