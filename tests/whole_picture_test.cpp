@@ -14,6 +14,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <QCheckBox>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -142,4 +143,26 @@ TEST_F(WholePictureTest, MainWindowCutsTheScaledPictureAndKeepsTheChoiceForTheNe
     Click(again.ImSettings);
     again.close();
     EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join("|").toStdString();
+}
+
+TEST_F(WholePictureTest, AChoicesFileThatCannotBeWrittenCostsOnlyTheNextRunsChoice)
+{
+    folder.Write("choices.dat", "quiltara-choices 1\r\nwhole-picture no\r\n");
+    std::filesystem::permissions(folder.File("choices.dat"), std::filesystem::perms::owner_read |
+                                                                 std::filesystem::perms::group_read |
+                                                                 std::filesystem::perms::others_read);
+    TForm1 game;
+    game.show();
+    WhenChooserOpens([](TForm2& chooser) {
+        ASSERT_TRUE(WaitForListing(chooser, {"camera.jpg", "tiny.jpg"}));
+        ASSERT_TRUE(ClickListed(chooser, "camera.jpg"));
+        Click(chooser.WholePictureBox);
+        Click(chooser.ImYes);
+    });
+    Click(game.ImSettings);
+    EXPECT_TRUE(game.WholePicture) << "the choice holds for this run";
+    EXPECT_EQ(game.RowCount, 9);
+    EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join("|").toStdString();
+    EXPECT_EQ(folder.Read("choices.dat"), "quiltara-choices 1\r\nwhole-picture no\r\n");
+    game.close();
 }
