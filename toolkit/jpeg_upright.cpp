@@ -2,142 +2,18 @@
 
 #include "toolkit/area_average.h"
 #include "toolkit/failure.h"
-#include "toolkit/jpeg_colour.h"
 #include "toolkit/jpeg_file.h"
-#include "toolkit/jpeg_guard.h"
+#include "toolkit/jpeg_rows.h"
 #include "toolkit/nearest_stretch.h"
+#include "toolkit/orientation.h"
 
 #include <algorithm>
-#include <csetjmp>
-#include <numeric>
 #include <vector>
 
 #include <jerror.h>
 
 namespace toolkit {
 namespace {
-
-bool TurnsQuarter(int orientation)
-{
-    return orientation >= 5 && orientation <= 8;
-}
-
-QSize UprightOf(int orientation, QSize stored)
-{
-    return TurnsQuarter(orientation) ? stored.transposed() : stored;
-}
-
-/// Receives the wanted rows of a decode, as 32-bit RGB.
-struct RowSink {
-    virtual void Row(int storedRow, const QRgb* pixels) = 0;
-
-protected:
-    ~RowSink() = default;
-};
-
-/// What the decoding function reads; plain pointers, so that it holds
-/// nothing with a destructor.
-struct RowReading {
-    const int* rows = nullptr;  ///< output rows wanted, ascending, each once
-    int count = 0;
-    unsigned char* decoded = nullptr;  ///< one output row as libjpeg gives it
-    QRgb* converted = nullptr;         ///< the same row as RGB
-    RowSink* sink = nullptr;
-};
-
-// The setjmp functions: every local is trivially destructible, and libjpeg's
-// error_exit jumps back here, never across a C++ frame.
-bool PrepareOutput(Decompressor* d, int scaleNum)
-{
-    if (setjmp(d->guard.jump))
-        return false;
-    j_decompress_ptr cinfo = &d->cinfo;
-    ChooseOutputColours(cinfo);
-    cinfo->scale_num = static_cast<unsigned>(scaleNum);
-    cinfo->scale_denom = 8;
-    jpeg_calc_output_dimensions(cinfo);
-    return true;
-}
-
-void ConvertRow(const jpeg_decompress_struct& cinfo, const RowReading& r)
-{
-    const int width = static_cast<int>(cinfo.output_width);
-    switch (cinfo.out_color_space) {
-    case JCS_GRAYSCALE:
-        for (int x = 0; x < width; ++x)
-            r.converted[x] = qRgb(r.decoded[x], r.decoded[x], r.decoded[x]);
-        break;
-    case JCS_CMYK: InksToRgb(r.decoded, r.converted, width, cinfo.saw_Adobe_marker); break;
-    default:  // blue, green, red, 0xFF: already QImage's 32-bit RGB
-        std::copy_n(reinterpret_cast<const QRgb*>(r.decoded), width, r.converted);
-        break;
-    }
-}
-
-bool ReadWantedRows(Decompressor* d, const RowReading* r)
-{
-    if (setjmp(d->guard.jump))
-        return false;
-    j_decompress_ptr cinfo = &d->cinfo;
-    RefuseOversizedBuffers(cinfo);
-    jpeg_start_decompress(cinfo);
-    for (int i = 0; i < r->count; ++i) {
-        const auto wanted = static_cast<JDIMENSION>(r->rows[i]);
-        while (cinfo->output_scanline < wanted) {
-            if (jpeg_skip_scanlines(cinfo, wanted - cinfo->output_scanline) == 0)
-                break;
-        }
-        JSAMPROW row = r->decoded;
-        jpeg_read_scanlines(cinfo, &row, 1);
-        ConvertRow(*cinfo, *r);
-        r->sink->Row(r->rows[i], r->converted);
-    }
-    jpeg_abort_decompress(cinfo);
-    return true;
-}
-
-/// A started decode of one file at one of libjpeg's scales.
-class ScaledDecode {
-public:
-    explicit ScaledDecode(const std::string& path) : file_(OpenJpegFile(path))
-    {
-        if (!ReadHeader(&d_, file_.get()))
-            ThrowDecodeFailure(d_);
-    }
-
-    QSize Stored() const { return {static_cast<int>(d_.cinfo.image_width), static_cast<int>(d_.cinfo.image_height)}; }
-    int Orientation() const { return OrientationOf(d_); }
-
-    /// The output size at scale `num` / 8.
-    QSize Prepare(int scaleNum)
-    {
-        if (!PrepareOutput(&d_, scaleNum))
-            ThrowDecodeFailure(d_);
-        return {static_cast<int>(d_.cinfo.output_width), static_cast<int>(d_.cinfo.output_height)};
-    }
-
-    /// Hands `sink` each of `rows` (ascending, each once) of the prepared output.
-    void Read(const std::vector<int>& rows, RowSink& sink)
-    {
-        const auto width = static_cast<std::size_t>(d_.cinfo.output_width);
-        std::vector<unsigned char> decoded(width * static_cast<std::size_t>(std::max(d_.cinfo.output_components, 4)));
-        std::vector<QRgb> converted(width);
-        const RowReading reading {rows.data(), static_cast<int>(rows.size()), decoded.data(), converted.data(), &sink};
-        if (!ReadWantedRows(&d_, &reading))
-            ThrowDecodeFailure(d_);
-    }
-
-private:
-    FileHandle file_;
-    Decompressor d_;
-};
-
-std::vector<int> RowsFrom(int first, int end)
-{
-    std::vector<int> rows(static_cast<std::size_t>(std::max(end - first, 0)));
-    std::iota(rows.begin(), rows.end(), first);
-    return rows;
-}
 
 /// Writes the stored pixels of an upright area where they show.
 class AreaSink final : public RowSink {
@@ -150,28 +26,12 @@ public:
     void Row(int storedRow, const QRgb* pixels) override
     {
         for (int x = area_.left(); x <= area_.right(); ++x) {
-            const QPoint at = UprightPointOf(x, storedRow);
+            const QPoint at = UprightPoint(orientation_, stored_, {x, storedRow});
             reinterpret_cast<QRgb*>(target_.scanLine(at.y()))[at.x()] = pixels[x];
         }
     }
 
 private:
-    // The inverse of StoredPoint.
-    QPoint UprightPointOf(int x, int y) const
-    {
-        const int w = stored_.width(), h = stored_.height();
-        switch (orientation_) {
-        case 2: return {w - 1 - x, y};
-        case 3: return {w - 1 - x, h - 1 - y};
-        case 4: return {x, h - 1 - y};
-        case 5: return {y, x};
-        case 6: return {h - 1 - y, x};
-        case 7: return {h - 1 - y, w - 1 - x};
-        case 8: return {y, w - 1 - x};
-        default: return {x, y};
-        }
-    }
-
     int orientation_;
     QSize stored_;
     QRect area_;
@@ -264,44 +124,6 @@ int ScaleFor(ScaledDecode& decode, QSize wanted)
 }
 
 }  // namespace
-
-QPoint StoredPoint(int orientation, QSize stored, QPoint upright)
-{
-    const int w = stored.width(), h = stored.height();
-    const int x = upright.x(), y = upright.y();
-    switch (orientation) {
-    case 2: return {w - 1 - x, y};
-    case 3: return {w - 1 - x, h - 1 - y};
-    case 4: return {x, h - 1 - y};
-    case 5: return {y, x};
-    case 6: return {y, h - 1 - x};
-    case 7: return {w - 1 - y, h - 1 - x};
-    case 8: return {w - 1 - y, x};
-    default: return {x, y};
-    }
-}
-
-QRect StoredRect(int orientation, QSize stored, QRect upright)
-{
-    if (upright.isEmpty())
-        return {};
-    const QPoint a = StoredPoint(orientation, stored, upright.topLeft());
-    const QPoint b = StoredPoint(orientation, stored, upright.bottomRight());
-    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
-}
-
-QImage UprightCopy(const QImage& stored, int orientation)
-{
-    const QImage source = stored.convertToFormat(QImage::Format_RGB32);
-    QImage upright(UprightOf(orientation, source.size()), QImage::Format_RGB32);
-    for (int y = 0; y < upright.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(upright.scanLine(y));
-        for (int x = 0; x < upright.width(); ++x)
-            row[x] = source.pixel(StoredPoint(orientation, source.size(), {x, y}));
-    }
-    return upright;
-}
 
 QImage DecodeUprightTopLeft(const std::string& path, int width, int height)
 {

@@ -5,24 +5,13 @@
 // decodes exactly as jpeg_file.h and jpeg_preview.h decode it.
 
 #include "toolkit/jpeg_preview.h"
+#include "toolkit/orientation.h"
 
 #include <QImage>
-#include <QPoint>
-#include <QRect>
 #include <QSize>
 #include <string>
 
 namespace toolkit {
-
-/// The stored pixel that shows at `upright` in a picture of stored size
-/// `stored` turned by `orientation` (1 to 8; anything else counts as 1).
-QPoint StoredPoint(int orientation, QSize stored, QPoint upright);
-
-/// The stored pixels that an upright rectangle shows.
-QRect StoredRect(int orientation, QSize stored, QRect upright);
-
-/// `stored` turned upright, as Format_RGB32 (grey comes out grey).
-QImage UprightCopy(const QImage& stored, int orientation);
 
 /// The top-left `width` x `height` area of the upright picture (clipped to
 /// it). Only the stored rows under the area are converted, and only the
