@@ -55,7 +55,7 @@ void TForm1::Button2Click(Background background)
     bool boardDrawn = false;
     try {
         puzzle::BuildPuzzle({ImagePath, BackgroundPath, BoardBackground, grid, width(),
-                             background == Background::JustDecoded},
+                             background == Background::JustDecoded, WholePicture},
                             Cutter, Random, built, [&](const QImage& board) {
                                 Image1->SetPicture(board);
                                 boardDrawn = true;

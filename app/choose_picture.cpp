@@ -5,6 +5,7 @@
 #include "ui/picture_control.h"
 #include "ui/text_label.h"
 #include "chooser/image_chooser.h"
+#include "puzzle/picture_choices.h"
 
 #include <QFile>
 #include <memory>
@@ -12,34 +13,56 @@
 void TForm1::Button5Click()
 {
     QString chosen;
+    bool wholePicture = WholePicture;
     int result = 0;
     {
         // A new chooser for every opening, gone as soon as it has answered.
         // Modal, but its loop still runs this window's timers, so a running
         // clock counts on meanwhile.
         const auto chooser = std::make_unique<TForm2>(this);
+        chooser->SetWholePicture(WholePicture);
         result = chooser->exec();
         chosen = chooser->ChosenPath();
+        wholePicture = chooser->WholePictureChosen();
     }
     if (result != TForm2::Accepted || chosen == TForm2::NoFile)
         return;
     // The chooser's place on the screen is painted before the long build.
     repaint();
     const std::string previous = ImagePath;
+    const bool previousWhole = WholePicture;
     ImagePath = QFile::encodeName(chosen).toStdString();
+    WholePicture = wholePicture;
     try {
         NewImage();
     } catch (...) {
         // The game the player left is over whatever failed. A picture that
         // could not be read is not taken: the window and the puzzle on it
         // still belong to the picture before, and it stays the current one.
-        if (laidOutFor_ != ImagePath)
+        if (laidOutFor_ != ImagePath || laidOutWhole_ != WholePicture) {
             ImagePath = previous;
+            WholePicture = previousWhole;
+        }
         StopGameAndClearClock();
         if (ImagePath != previous)
             StorePictureAhead();
+        KeepWholePictureChoice(previousWhole);
         throw;
     }
     StopGameAndClearClock();
     StorePictureAhead();
+    KeepWholePictureChoice(previousWhole);
+}
+
+// A window laid out with a changed choice keeps it for the next run, even
+// when its cut then failed: the picture it belongs to stays the current one.
+// A folder that cannot take it loses only that; it holds for this run.
+void TForm1::KeepWholePictureChoice(bool before)
+{
+    if (WholePicture == before)
+        return;
+    try {
+        puzzle::WritePictureChoices({WholePicture});
+    } catch (const std::exception&) {
+    }
 }

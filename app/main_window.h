@@ -151,11 +151,13 @@ private:
     play::DropTarget DropTarget() const;
     void Win();
     void DrawHintIfNeeded();
+    void KeepWholePictureChoice(bool before);
 
     ui::WindowMover* mover_ = nullptr;
     bool shownBefore_ = false;
     bool startupFailed_ = false;
     std::string laidOutFor_;  ///< the picture the window and its puzzle were made for
+    bool laidOutWhole_ = false;  ///< and whether it was made of the whole picture
     bool hintToDraw_ = false;  ///< the last build's pieces are not yet on the hint picture
     play::BoardCursor cursor_;  ///< the keyboard's place on the board
     ui::CellFrame* cursorFrame_ = nullptr;

@@ -22,6 +22,10 @@ struct MainWindowState {
     QImage PieceBuffer;          ///< the piece window paints through this
     TMyPanel* PieceWindow = nullptr;
 
+    /// The player's choice of the whole picture (choices.dat), as the
+    /// current layout and its builds use it.
+    bool WholePicture = false;
+
     int ColCount = 6;
     int RowCount = 6;
     puzzle::Board Board;

@@ -6,6 +6,7 @@
 #include "ui/text_label.h"
 #include "play/piece_window.h"
 #include "puzzle/board.h"
+#include "puzzle/picture_use.h"
 #include "puzzle/puzzle_build.h"
 
 namespace {
@@ -24,7 +25,7 @@ void TForm1::NewImage(Background background)
     // Both files are read before anything changes: when either cannot be
     // read, the window, the grid and the puzzle stay as they were.
     const toolkit::JpegHeader picture = toolkit::ReadJpegHeader(ImagePath);
-    const puzzle::GridSize grid = puzzle::GridFromPictureSize(picture.width, picture.height);
+    const puzzle::GridSize grid = puzzle::UsePicture(picture, WholePicture).grid;
     // Only the area that the face shows and the cut reads: a background that
     // claims a huge size costs no more than one of the face's size.
     const QSize usedArea = puzzle::BackgroundArea(grid);
@@ -35,6 +36,7 @@ void TForm1::NewImage(Background background)
 
     PieceWindow->hide();
     laidOutFor_ = ImagePath;
+    laidOutWhole_ = WholePicture;
     ColCount = grid.columns;
     RowCount = grid.rows;
     const MainWindowLayout layout = LayOutMainWindow(grid);

@@ -4,6 +4,7 @@
 #include "toolkit/text_file.h"
 #include "ui/picture_button.h"
 #include "play/piece_window.h"
+#include "puzzle/picture_choices.h"
 #include "puzzle/puzzle_build.h"
 
 namespace {
@@ -32,6 +33,7 @@ void TForm1::FormShow()
     const std::optional<std::string> stored = toolkit::ReadFirstLine(kSettingsFile);
     ImagePath = stored && LoadsAsJpeg(*stored) ? *stored : kDefaultPicture;
     ShowTime = true;
+    WholePicture = puzzle::ReadPictureChoices().wholePicture;
     // These paint every pixel they cover, so nothing is erased beneath them.
     ImLook->setAttribute(Qt::WA_OpaquePaintEvent);
     Image1->setAttribute(Qt::WA_OpaquePaintEvent);

@@ -5,12 +5,14 @@
 #include "app/window_layout.h"
 #include "toolkit/image_list.h"
 #include "toolkit/jpeg_file.h"
+#include "toolkit/jpeg_upright.h"
 #include "bench/bench_pictures.h"
 #include "chooser/preview_fit.h"
 #include "puzzle/geometry.h"
 #include "puzzle/outline_templates.h"
 #include "puzzle/piece_shape.h"
 #include "puzzle/piece_stack.h"
+#include "puzzle/picture_use.h"
 #include "puzzle/puzzle_build.h"
 #include "puzzle/random.h"
 
@@ -64,6 +66,14 @@ void BuildPuzzle(const std::string& picturePath, const std::string& backgroundPa
     build.boardPicture = output.boardPicture;
     puzzle::DealPieces(build.tray, kGrid.columns * kGrid.rows, build.random);
     build.trayShape = puzzle::RegionFromBitmap(puzzle::PieceShapePicture(build.pieces, build.tray.Shown()));
+}
+
+// The whole picture scaled down to what the largest grid shows, as a build
+// with the player's "Whole picture" choice decodes it.
+QImage FitWhole(const std::string& path)
+{
+    const QSize upright = toolkit::UprightSize(toolkit::ReadJpegHeader(path));
+    return toolkit::DecodeUprightScaled(path, puzzle::WholePictureFit(upright));
 }
 
 // Peak memory of `work` run alone in a child process, beyond what the
@@ -152,7 +162,7 @@ int main(int argc, char** argv)
 
     // Memory first, in children forked while this process is still small.
     std::printf("\nPeak memory beyond the process at rest (MB)\n");
-    std::printf("%-24s %12s %12s %12s\n", "picture", "full decode", "build", "preview");
+    std::printf("%-24s %12s %12s %12s %12s\n", "picture", "full decode", "build", "preview", "fit whole");
     for (const Picture& picture : pictures) {
         const double decode = PeakMegabytes([&] { toolkit::DecodeJpeg(picture.path); });
         const double build = PeakMegabytes([&] {
@@ -160,7 +170,8 @@ int main(int argc, char** argv)
             BuildPuzzle(picture.path, background, boardBackground, masks, result);
         });
         const double preview = PeakMegabytes([&] { chooser::DecodePreview(picture.path); });
-        std::printf("%-24s %12.1f %12.1f %12.1f\n", picture.label.c_str(), decode, build, preview);
+        const double fit = PeakMegabytes([&] { FitWhole(picture.path); });
+        std::printf("%-24s %12.1f %12.1f %12.1f %12.1f\n", picture.label.c_str(), decode, build, preview, fit);
     }
     std::printf("\n");
 
@@ -179,6 +190,7 @@ int main(int argc, char** argv)
         });
         Register("Preview/" + picture.label,
                  [picture] { benchmark::DoNotOptimize(chooser::DecodePreview(picture.path)); });
+        Register("FitWhole/" + picture.label, [picture] { benchmark::DoNotOptimize(FitWhole(picture.path)); });
     }
     BuildPuzzle(pictures[0].path, background, boardBackground, masks, *build);
     Register("ShapePieceWindow/one piece", [build] {
@@ -209,6 +221,9 @@ int main(int argc, char** argv)
     PrintRatio(times, "Preview/1600x1200", small, "");
     PrintRatio(times, "Preview/6000x4000", "FullDecode/6000x4000", "(target <= 0.7)");
     PrintRatio(times, "Preview/6000x4000-progressive", "FullDecode/6000x4000-progressive", "");
+    PrintRatio(times, "FitWhole/1600x1200", small, "");
+    PrintRatio(times, "FitWhole/6000x4000", "FullDecode/6000x4000", "(target <= 0.35)");
+    PrintRatio(times, "FitWhole/6000x4000-progressive", "FullDecode/6000x4000-progressive", "");
     PrintRatio(times, "ShapePieceWindow/one piece", small, "");
     PrintRatio(times, "StartUp/1600x1200", small, "");
     fs::remove_all(folder);

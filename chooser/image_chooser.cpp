@@ -94,6 +94,8 @@ void TForm2::CreateControls()
 
     Label2 = new QLabel(NoFile, this);
     Label2->hide();
+
+    CreateWholePictureControls();
 }
 
 // Only Tab reaches the picture buttons: a click leaves focus where it was,
@@ -212,16 +214,8 @@ void TForm2::ShellListView1Click()
     // The previous choice goes first: a picture that cannot be read must not
     // stand highlighted beside another's preview, nor let accept take that.
     ForgetChoice();
-    const toolkit::JpegPreview picture = chooser::DecodePreview(QFile::encodeName(path).toStdString());
-
-    const chooser::PreviewFit fit = chooser::FitPreview(picture.width, picture.height);
-    Image1->setGeometry(chooser::CentredInPreviewPart(fit.width), 50, fit.width, fit.height);
-    Image1->SetPicture(picture.preview);
-
-    const puzzle::GridSize grid = puzzle::GridFromPictureSize(picture.width, picture.height);
-    ChosenGridCols = grid.columns;
-    ChosenGridRows = grid.rows;
-    ShowGridLabel(grid.columns, grid.rows);
+    previewed_ = chooser::DecodePreview(QFile::encodeName(path).toStdString());
+    ShowPreviewedPicture();
     Label2->setText(path);
 }
 
@@ -230,6 +224,8 @@ void TForm2::ForgetChoice()
     Label2->setText(NoFile);
     Image1->SetPicture(QImage());
     Label1->clear();
+    previewed_ = {};
+    ShowRefusalReason(QString());
 }
 
 void TForm2::ShowGridLabel(int columns, int rows)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "toolkit/jpeg_preview.h"
+
 #include <QDialog>
 #include <cstdint>
 
+class QCheckBox;
 class QLabel;
 class QMouseEvent;
 namespace ui {
@@ -41,6 +44,11 @@ public:
     /// A picture previewed in this opening gives a grid of at least 3 x 3.
     bool ChoiceAcceptable() const;
 
+    /// The "Whole picture" control: a picture larger than the largest grid
+    /// is scaled down whole instead of cut from its top-left corner.
+    void SetWholePicture(bool whole);
+    bool WholePictureChosen() const;
+
     void FormShow();
     static bool ShellListView1AddFolder(const QString& name, bool isFolder);
     void ShellListView1Click();
@@ -64,6 +72,8 @@ public:
     ui::PictureControl* ImYes = nullptr;   ///< accept; looks pressed only when accepting is possible
     ui::PictureButton* ImNo = nullptr;     ///< cancel
     QLabel* Label2 = nullptr;              ///< never shown: carries the chosen path
+    QCheckBox* WholePictureBox = nullptr;  ///< the player's choice of the whole picture
+    ui::TextLabel* RefusalLabel = nullptr; ///< why a picture too small cannot be taken
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -79,10 +89,17 @@ private:
     void ShowBackground();
     void SetWindowShape();
     void ShowGridLabel(int columns, int rows);
+    void CreateWholePictureControls();
+    /// The previewed picture as the current choice uses it: the marked
+    /// preview, the grid and the reason when it is refused.
+    void ShowPreviewedPicture();
+    /// Beside the preview and on the tick; an empty reason hides it.
+    void ShowRefusalReason(const QString& reason);
     /// No picture chosen, none previewed, no grid shown.
     void ForgetChoice();
 
     ui::WindowMover* mover_ = nullptr;
     bool yesLooksPressed_ = false;
     bool yesLeftHeld_ = false;
+    toolkit::JpegPreview previewed_;  ///< the picture previewed last, unmarked
 };

@@ -1,5 +1,7 @@
 #include "chooser/preview_fit.h"
 
+#include "toolkit/jpeg_upright.h"
+
 namespace chooser {
 
 std::int64_t RoundHalfToEven(std::int64_t numerator, std::int64_t denominator)
@@ -36,7 +38,7 @@ QSize PreviewSize(int width, int height)
 
 toolkit::JpegPreview DecodePreview(const std::string& path)
 {
-    return toolkit::DecodeJpegPreview(path, PreviewSize);
+    return toolkit::DecodeUprightPreview(path, PreviewSize);
 }
 
 int CentredInPreviewPart(int width)

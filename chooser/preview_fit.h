@@ -32,7 +32,7 @@ PreviewFit FitPreview(int width, int height);
 QSize PreviewSize(int width, int height);
 
 /// The chooser's preview of the JPEG file at `path` (bytes), decoded row by
-/// row at PreviewSize. Throws toolkit::Failure as toolkit::DecodeJpeg does.
+/// row at PreviewSize, turned upright as a viewer shows it. Throws toolkit::Failure as toolkit::DecodeJpeg does.
 toolkit::JpegPreview DecodePreview(const std::string& path);
 
 /// The left edge that centres something this wide in the preview part of the

@@ -1,7 +1,9 @@
 #include "puzzle/puzzle_build.h"
 
 #include "toolkit/jpeg_file.h"
+#include "toolkit/jpeg_upright.h"
 #include "puzzle/board_picture.h"
+#include "puzzle/picture_use.h"
 
 namespace puzzle {
 namespace {
@@ -32,10 +34,20 @@ void BuildPuzzle(const BuildInput& input, PieceCutter& cutter, RandomGenerator& 
     if (boardDrawn)
         boardDrawn(output.boardPicture);
 
+    const QSize area = CutArea(input.grid);
+    const toolkit::JpegHeader header = toolkit::ReadJpegHeader(input.picturePath);
+    const PictureUse use = UsePicture(header, input.wholePicture);
+    if (use.scaled || header.orientation != 1) {
+        // Turned or scaled, the area is no larger than the largest grid's and
+        // is held whole for the cut; the picture itself never is.
+        const QImage picture = use.scaled ? toolkit::DecodeUprightScaled(input.picturePath, use.used)
+                                          : toolkit::DecodeUprightTopLeft(input.picturePath, area.width(), area.height());
+        cutter.CutPieces(picture, input.boardBackground, output.board, input.grid, output.lists);
+        return;
+    }
     // Only the part of the picture that the pieces show is decoded: a large
     // photo costs little more than a small one. It is cut as it is decoded,
     // a row of pieces at a time, so it is never held whole.
-    const QSize area = CutArea(input.grid);
     toolkit::JpegAreaReader picture(input.picturePath, area.width(), area.height());
     cutter.CutPieces([&](int top, int rows) { return picture.Band(top, rows); }, input.boardBackground,
                      output.board, input.grid, output.lists);

@@ -20,6 +20,9 @@ struct BuildInput {
     /// The caller decoded boardBackground from backgroundPath just before the
     /// build: the board picture is drawn on it rather than on a fresh decode.
     bool backgroundJustDecoded = false;
+    /// The player asked for the whole picture: one larger than the largest
+    /// grid shows is cut scaled down (see UsePicture).
+    bool wholePicture = false;
 };
 
 /// What a build writes. A step that fails leaves what the steps before it
@@ -36,7 +39,7 @@ QSize BackgroundArea(GridSize grid);
 
 /// Builds a fresh puzzle: empties both lists, gives the board fresh edge
 /// codes, draws the board picture, decodes the top-left area of the picture
-/// that the cut reads and cuts it into the lists.
+/// that the cut reads, upright, and cuts it into the lists.
 /// `boardDrawn`, when given, receives the board picture as soon as it exists,
 /// before the picture is decoded, so that a picture that fails to decode
 /// leaves the new board on show. Throws toolkit::Failure when a picture

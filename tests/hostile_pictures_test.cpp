@@ -5,6 +5,7 @@
 #include "toolkit/failure.h"
 #include "toolkit/jpeg_file.h"
 #include "toolkit/jpeg_guard.h"
+#include "toolkit/jpeg_upright.h"
 #include "toolkit/nearest_stretch.h"
 #include "chooser/preview_fit.h"
 #include "tests/support/hostile_inputs.h"
@@ -254,8 +255,13 @@ TEST(JpegCorpus, ReadersAgreeAndStayWithinBoundsOnEveryFile)
             const QImage full = toolkit::DecodeJpeg(path);
             EXPECT_EQ(toolkit::DecodeJpegTopLeft(path, 752, 621),
                       full.copy(0, 0, std::min(752, full.width()), std::min(621, full.height())));
+            // The preview and the cut's area are of the picture turned upright.
+            const int orientation = toolkit::ReadJpegHeader(path).orientation;
+            const QImage upright = orientation == 1 ? full : toolkit::UprightCopy(full, orientation);
             const QImage preview = chooser::DecodePreview(path).preview;
-            EXPECT_EQ(preview, toolkit::StretchNearest(full, preview.size())) << got.preview;
+            EXPECT_EQ(preview, toolkit::StretchNearest(upright, preview.size())) << got.preview;
+            EXPECT_EQ(toolkit::DecodeUprightTopLeft(path, 752, 621).convertToFormat(upright.format()),
+                      upright.copy(0, 0, std::min(752, upright.width()), std::min(621, upright.height())));
         }
     }
     EXPECT_GT(files, 0);

@@ -160,7 +160,14 @@ JpegHeader ReadJpegHeader(const std::string& path)
     Decompressor d;
     if (!ReadHeader(&d, file.get()))
         ThrowDecodeFailure(d);
-    return HeaderOf(d.cinfo);
+    JpegHeader header = HeaderOf(d.cinfo);
+    header.orientation = OrientationOf(d);
+    return header;
+}
+
+QSize UprightSize(const JpegHeader& header)
+{
+    return header.orientation >= 5 ? QSize(header.height, header.width) : QSize(header.width, header.height);
 }
 
 QImage DecodeJpegTopLeft(const std::string& path, int width, int height)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <climits>
 #include <cstdint>
 #include <memory>
@@ -14,7 +15,14 @@ struct JpegHeader {
     int height = 0;
     int components = 0;  ///< 1 for greyscale, 3 for colour, 4 for CMYK/YCCK
     bool progressive = false;
+    /// How a viewer turns the stored picture upright: the Exif orientation,
+    /// 1 (as stored) to 8; 1 when the file has no readable one.
+    int orientation = 1;
 };
+
+/// The picture's size as a viewer shows it: width and height swapped for the
+/// orientations that turn it a quarter.
+QSize UprightSize(const JpegHeader& header);
 
 /// No decode allocates a picture of more pixels than this; a larger area is
 /// refused as libjpeg refuses an oversized picture. So is any larger picture

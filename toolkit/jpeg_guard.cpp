@@ -3,6 +3,7 @@
 #include "toolkit/failure.h"
 #include "toolkit/jpeg_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -51,6 +52,39 @@ void WatchScans(j_common_ptr common)
         FailDecode(cinfo, JERR_IMAGE_TOO_BIG);
 }
 
+// One byte of the marker being read; -1 when the source has none. Our
+// sources read files and never suspend, so -1 is only ever the end.
+int NextByte(j_decompress_ptr cinfo)
+{
+    jpeg_source_mgr* source = cinfo->src;
+    if (source->bytes_in_buffer == 0 && !source->fill_input_buffer(cinfo))
+        return -1;
+    --source->bytes_in_buffer;
+    return *source->next_input_byte++;
+}
+
+// Keeps the start of the first APP1 block that is Exif, however many APP1
+// blocks a file holds: its memory is the guard's, never more.
+boolean KeepExifBlock(j_decompress_ptr cinfo)
+{
+    JpegGuard* guard = GuardOf(reinterpret_cast<j_common_ptr>(cinfo));
+    const int high = NextByte(cinfo);
+    const int low = NextByte(cinfo);
+    if (high < 0 || low < 0)
+        return TRUE;
+    long left = std::max((high << 8 | low) - 2, 0);
+    if (guard->exifBytes == 0) {
+        std::size_t kept = 0;
+        for (int byte; kept < kExifBytesKept && left > 0 && (byte = NextByte(cinfo)) >= 0; --left)
+            guard->exif[kept++] = static_cast<unsigned char>(byte);
+        if (kept >= 6 && std::memcmp(guard->exif, "Exif\0\0", 6) == 0)
+            guard->exifBytes = kept;
+    }
+    if (left > 0)
+        cinfo->src->skip_input_data(cinfo, left);
+    return TRUE;
+}
+
 [[noreturn]] void ThrowCannotOpen(const std::string& path, int error)
 {
     throw Failure("Cannot open file \"" + ExpandFileName(path) + "\". " + std::strerror(error));
@@ -66,6 +100,7 @@ void GuardDecompressor(jpeg_decompress_struct* cinfo, JpegGuard* guard)
     guard->manager.output_message = PrintNothing;
     guard->warnings = 0;
     guard->fileBytes = -1;
+    guard->exifBytes = 0;
     guard->progress = {};
     guard->progress.progress_monitor = WatchScans;
 }
@@ -110,12 +145,18 @@ bool ReadHeader(Decompressor* d, std::FILE* file)
         return false;
     jpeg_create_decompress(&d->cinfo);
     LimitDecoder(&d->cinfo);
+    jpeg_set_marker_processor(&d->cinfo, JPEG_APP0 + 1, KeepExifBlock);
     jpeg_stdio_src(&d->cinfo, file);
     struct stat info {};
     if (fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode))
         d->guard.fileBytes = info.st_size;
     jpeg_read_header(&d->cinfo, TRUE);
     return true;
+}
+
+int OrientationOf(const Decompressor& d)
+{
+    return ExifOrientation(d.guard.exif, d.guard.exifBytes);
 }
 
 void ThrowDecodeFailure(const Decompressor& d)

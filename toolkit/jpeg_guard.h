@@ -5,6 +5,7 @@
 // bounded work, and files that never block the thread when opened.
 // Only the decoders include this; it brings in libjpeg's own header.
 
+#include "toolkit/exif_orientation.h"
 #include "toolkit/open_file.h"
 
 #include <csetjmp>
@@ -34,6 +35,10 @@ struct JpegGuard {
     int warnings;            ///< corrupt-data warnings so far
     jpeg_progress_mgr progress;
     std::int64_t fileBytes;  ///< the file's size; -1 when it is no plain file
+    /// The start of the first Exif block, for the picture's orientation;
+    /// every other APP1 block is skipped unread.
+    unsigned char exif[kExifBytesKept];
+    std::size_t exifBytes;
 };
 
 /// Sets up the error manager; call before jpeg_create_decompress. Fatal
@@ -75,6 +80,9 @@ struct Decompressor {
 /// Creates the decompressor, bounds it and reads the header from `file`.
 /// False when libjpeg failed: its code is in guard.manager.msg_code.
 bool ReadHeader(Decompressor* d, std::FILE* file);
+
+/// The orientation (1 to 8) of a picture whose header `d` has read.
+int OrientationOf(const Decompressor& d);
 
 /// Throws Failure "JPEG error #%d" with the code of d's failure.
 [[noreturn]] void ThrowDecodeFailure(const Decompressor& d);

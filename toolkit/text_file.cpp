@@ -259,9 +259,13 @@ std::optional<std::string> ReadFirstLine(const std::string& path)
 
 void ReplaceWithLine(const std::string& path, const std::string& line)
 {
+    ReplaceWithText(path, line + "\r\n");
+}
+
+void ReplaceWithText(const std::string& path, const std::string& text)
+{
     RejectEmbeddedNul(path);
     const std::string target = ResolveLink(path);
-    const std::string text = line + "\r\n";
     const ExistingFile existing = OpenForWriting(target);
     if (existing.fd < 0) {
         if (const int error = ReplaceThroughScratchFile(target, text, nullptr))

@@ -34,4 +34,8 @@ std::optional<std::string> ReadFirstLine(const std::string& path);
 /// any write permission bit for root, a folder, a device or a pipe.
 void ReplaceWithLine(const std::string& path, const std::string& line);
 
+/// ReplaceWithLine for text of any number of lines, written as it is:
+/// ReplaceWithLine(path, line) is ReplaceWithText(path, line + "\r\n").
+void ReplaceWithText(const std::string& path, const std::string& text);
+
 }  // namespace toolkit

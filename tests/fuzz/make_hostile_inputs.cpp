@@ -4,7 +4,9 @@
 // FOLDER/pictures holds the pictures and small bombs; FOLDER/previews the
 // same but the picture that claims 65500 x 65500 pixels, whose preview takes
 // seconds under the sanitizers and would starve the preview's fuzzing;
-// FOLDER/settings first lines for the settings reader.
+// FOLDER/settings first lines for the settings reader; FOLDER/exif Exif
+// blocks, good and damaged; FOLDER/upright small pictures carrying them;
+// FOLDER/choices choices files.
 #include "tests/support/hostile_inputs.h"
 
 #include <cstdio>
@@ -49,5 +51,27 @@ int main(int argc, char** argv)
     for (const char* line : lines)
         Write(folder / "settings" / ("line-" + std::to_string(n++)), line);
     Write(folder / "settings" / ("line-" + std::to_string(n++)), std::string("nul\0byte\r\n", 10));
+
+    const std::string small = hostile::JpegBytes(40, 24);
+    const std::string grey = hostile::JpegBytes(40, 24, {.greyscale = true});
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        const std::string block = hostile::ExifBlock(orientation, orientation % 2 == 0);
+        const std::string name = "orientation-" + std::to_string(orientation);
+        Write(folder / "exif" / name, block);
+        Write(folder / "upright" / (name + ".jpg"), hostile::WithApp1(orientation < 5 ? small : grey, block));
+    }
+    for (const hostile::HostileFile& block : hostile::HostileExifBlocks()) {
+        Write(folder / "exif" / block.name, block.bytes);
+        Write(folder / "upright" / (block.name + ".jpg"), hostile::WithApp1(small, block.bytes));
+    }
+    const char* const choices[] = {
+        "quiltara-choices 1\r\nwhole-picture yes\r\n",
+        "quiltara-choices 1\nwhole-picture no\n",
+        "quiltara-choices 1\r\nlater 2\r\nwhole-picture yes",
+        "quiltara-choices 2\r\nwhole-picture yes\r\n",
+    };
+    n = 0;
+    for (const char* text : choices)
+        Write(folder / "choices" / ("choices-" + std::to_string(n++)), text);
     return 0;
 }

@@ -182,6 +182,88 @@ std::string WithDeclaredSize(std::string jpeg, int width, int height)
     return jpeg;
 }
 
+namespace {
+
+void PutShort(std::string& out, unsigned value, bool bigEndian)
+{
+    const char high = static_cast<char>(value >> 8 & 0xFF), low = static_cast<char>(value & 0xFF);
+    out += bigEndian ? high : low;
+    out += bigEndian ? low : high;
+}
+
+void PutLong(std::string& out, std::uint32_t value, bool bigEndian)
+{
+    PutShort(out, bigEndian ? value >> 16 : value & 0xFFFF, bigEndian);
+    PutShort(out, bigEndian ? value & 0xFFFF : value >> 16, bigEndian);
+}
+
+void PutEntry(std::string& out, unsigned tag, unsigned type, std::uint32_t count, unsigned value, bool bigEndian)
+{
+    PutShort(out, tag, bigEndian);
+    PutShort(out, type, bigEndian);
+    PutLong(out, count, bigEndian);
+    PutShort(out, value, bigEndian);
+    PutShort(out, 0, bigEndian);
+}
+
+}  // namespace
+
+std::string ExifBlock(int orientation, bool bigEndian)
+{
+    std::string out("Exif\0\0", 6);
+    out += bigEndian ? "MM" : "II";
+    PutShort(out, 42, bigEndian);
+    PutLong(out, 8, bigEndian);
+    PutShort(out, 3, bigEndian);
+    PutEntry(out, 0x010F, 2, 4, 0, bigEndian);  // the maker, as an offset nobody follows
+    PutEntry(out, 0x0112, 3, 1, static_cast<unsigned>(orientation), bigEndian);
+    PutEntry(out, 0x011A, 5, 1, 0, bigEndian);
+    PutLong(out, 0, bigEndian);  // no next directory
+    return out;
+}
+
+std::string WithApp1(std::string jpeg, const std::string& payload)
+{
+    std::string block("\xFF\xE1");
+    PutShort(block, static_cast<unsigned>(payload.size() + 2), true);
+    block += payload;
+    return jpeg.insert(2, block);
+}
+
+std::vector<HostileFile> HostileExifBlocks()
+{
+    const std::string good = ExifBlock(6);
+    std::string wrongType = good;
+    wrongType[6 + 10 + 12 + 2] = 4;  // the orientation entry as a long
+    std::string twoValues = good;
+    twoValues[6 + 10 + 12 + 4] = 2;
+    std::string endlessDirectory = good;
+    endlessDirectory[6 + 8] = '\xFF';  // 65535 entries in a block of three, none the orientation
+    endlessDirectory[6 + 9] = '\xFF';
+    endlessDirectory[6 + 10 + 12] = 0x13;
+    std::string farDirectory = good;
+    farDirectory[6 + 7] = '\x7F';  // the directory two gigabytes away
+    std::string noOrder = good;
+    noOrder[6] = 'X';
+    std::string not42 = good;
+    not42[6 + 2] = 43;
+    return {
+        {"no-signature", good.substr(6)},
+        {"signature-only", good.substr(0, 6)},
+        {"cut-in-header", good.substr(0, 10)},
+        {"cut-in-directory", good.substr(0, 6 + 10 + 12 + 6)},
+        {"orientation-0", ExifBlock(0)},
+        {"orientation-9", ExifBlock(9)},
+        {"orientation-65535", ExifBlock(65535)},
+        {"wrong-type", wrongType},
+        {"two-values", twoValues},
+        {"endless-directory", endlessDirectory},
+        {"far-directory", farDirectory},
+        {"no-byte-order", noOrder},
+        {"not-42", not42},
+    };
+}
+
 std::vector<HostileFile> HostilePictures()
 {
     const std::string photo = JpegBytes(640, 480);

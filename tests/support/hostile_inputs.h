@@ -20,6 +20,17 @@ std::string JpegBytes(int width, int height, const tools::JpegOptions& options =
 /// no frame header.
 std::string WithDeclaredSize(std::string jpeg, int width, int height);
 
+/// The payload of an APP1 block as cameras write it: "Exif\0\0", a TIFF
+/// header in the given byte order and a first directory of three entries,
+/// the orientation tag between two others.
+std::string ExifBlock(int orientation, bool bigEndian = false);
+
+/// The JPEG with an APP1 block of `payload` right after its start marker.
+std::string WithApp1(std::string jpeg, const std::string& payload);
+
+/// Exif blocks that are damaged or forged: each must read as orientation 1.
+std::vector<HostileFile> HostileExifBlocks();
+
 /// Every hostile picture, each a plain file whose name ends in ".jpg":
 /// empty, text and PNG files; cut, damaged and forged JPEGs; every coding
 /// that libjpeg takes; the sizes at the edges of the grid rule; a name with

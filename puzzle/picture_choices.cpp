@@ -1,0 +1,68 @@
+#include "puzzle/picture_choices.h"
+
+#include "toolkit/open_file.h"
+#include "toolkit/text_file.h"
+
+#include <vector>
+
+namespace puzzle {
+namespace {
+
+constexpr std::string_view kFormatLine = "quiltara-choices 1";
+constexpr std::string_view kWholePicture = "whole-picture ";
+
+// The next line of `text`, without its line end; `text` moves past it.
+std::string_view TakeLine(std::string_view& text)
+{
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
+}
+
+}  // namespace
+
+PictureChoices ParsePictureChoices(std::string_view text)
+{
+    PictureChoices choices;
+    if (text.size() > kLongestChoicesFile || TakeLine(text) != kFormatLine)
+        return {};
+    while (!text.empty()) {
+        const std::string_view line = TakeLine(text);
+        if (line.substr(0, kWholePicture.size()) != kWholePicture)
+            continue;
+        const std::string_view value = line.substr(kWholePicture.size());
+        if (value != "yes" && value != "no")
+            return {};
+        choices.wholePicture = value == "yes";
+    }
+    return choices;
+}
+
+PictureChoices ReadPictureChoices(const std::string& path)
+{
+    int error = 0;
+    const toolkit::FileHandle file = toolkit::OpenForReading(path, toolkit::FileKind::PlainOnly, error);
+    if (!file)
+        return {};
+    // One byte more than the limit tells a longer file apart.
+    std::vector<char> bytes(kLongestChoicesFile + 1);
+    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file.get());
+    if (std::ferror(file.get()))
+        return {};
+    return ParsePictureChoices(std::string_view(bytes.data(), read));
+}
+
+void WritePictureChoices(const PictureChoices& choices, const std::string& path)
+{
+    std::string text(kFormatLine);
+    text += "\r\n";
+    text += kWholePicture;
+    text += choices.wholePicture ? "yes" : "no";
+    text += "\r\n";
+    toolkit::ReplaceWithText(path, text);
+}
+
+}  // namespace puzzle

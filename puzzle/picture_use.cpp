@@ -1,0 +1,66 @@
+#include "puzzle/picture_use.h"
+
+#include "puzzle/cutter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace puzzle {
+
+QSize LargestGridArea()
+{
+    return CutArea({MaxGridSize, MaxGridSize});
+}
+
+QSize WholePictureFit(QSize upright)
+{
+    const QSize box = LargestGridArea();
+    if (upright.width() <= box.width() && upright.height() <= box.height())
+        return upright;
+    // Whichever side reaches the box first decides; the other is rounded down
+    // so that the result never passes the box.
+    const std::int64_t w = upright.width(), h = upright.height();
+    if (w * box.height() >= h * box.width())
+        return {box.width(), static_cast<int>(std::max<std::int64_t>(1, h * box.width() / w))};
+    return {static_cast<int>(std::max<std::int64_t>(1, w * box.height() / h)), box.height()};
+}
+
+PictureUse UsePicture(const toolkit::JpegHeader& header, bool wholePicture)
+{
+    return UsePicture(toolkit::UprightSize(header), wholePicture);
+}
+
+PictureUse UsePicture(QSize upright, bool wholePicture)
+{
+    PictureUse use;
+    use.upright = upright;
+    use.used = wholePicture ? WholePictureFit(use.upright) : use.upright;
+    use.scaled = use.used != use.upright;
+    use.grid = GridFromPictureSize(use.used.width(), use.used.height());
+    return use;
+}
+
+QRect CutPart(const PictureUse& use)
+{
+    const QSize area = CutArea(use.grid).boundedTo(use.used);
+    if (!use.scaled)
+        return QRect(QPoint(0, 0), area.expandedTo(QSize(0, 0)));
+    // Back in the upright picture's pixels, rounded outward.
+    const double sx = double(use.upright.width()) / use.used.width();
+    const double sy = double(use.upright.height()) / use.used.height();
+    const QSize part(std::min(use.upright.width(), static_cast<int>(std::ceil(area.width() * sx))),
+                     std::min(use.upright.height(), static_cast<int>(std::ceil(area.height() * sy))));
+    return QRect(QPoint(0, 0), part.expandedTo(QSize(0, 0)));
+}
+
+bool CutLeavesOut(const PictureUse& use)
+{
+    // A grid the rule did not cap leaves less than a column's (a row's) pitch
+    // beside its last piece; only a capped one can leave out a whole piece's
+    // worth or more.
+    const QSize area = CutArea(use.grid);
+    return use.used.width() - area.width() >= CutPitchX || use.used.height() - area.height() >= CutPitchY;
+}
+
+}  // namespace puzzle

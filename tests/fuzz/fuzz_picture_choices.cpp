@@ -1,0 +1,18 @@
+// The player's choices file: any text gives a choice, and a choice written
+// is read back unchanged.
+#include "puzzle/picture_choices.h"
+#include "tests/fuzz/input_file.h"
+
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static fuzzing::InputFile file;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const puzzle::PictureChoices parsed = puzzle::ParsePictureChoices(text);
+    fuzzing::Require(puzzle::ReadPictureChoices(file.Hold(data, size)).wholePicture == parsed.wholePicture);
+    // Only our own first line can turn the choice on.
+    if (parsed.wholePicture)
+        fuzzing::Require(text.substr(0, 18) == "quiltara-choices 1");
+    return 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+#include <QSize>
+#include <vector>
+
+namespace toolkit {
+
+/// Shrinks a picture that arrives a row at a time, top down, by averaging
+/// the area of source pixels that each target pixel covers, parts of pixels
+/// weighted by how much of them it covers: no row or column is dropped.
+/// Holds the target and two rows of sums, never the source.
+class AreaAverager {
+public:
+    /// `target` no larger than `source` either way (larger is clamped to it).
+    AreaAverager(QSize source, QSize target);
+
+    /// The next source row, `source.width()` pixels; rows past the last are ignored.
+    void AddRow(const QRgb* row);
+
+    /// Format_RGB32 at the target size, complete once every source row came.
+    const QImage& Result() const { return target_; }
+
+private:
+    void SumAcross(const QRgb* row);
+    void FinishTargetRow();
+
+    QSize source_;
+    QImage target_;
+    std::vector<double> across_;  ///< the current source row shrunk to the target's width
+    std::vector<double> sums_;    ///< the current target row, weighted
+    int sourceRow_ = 0;
+    int targetRow_ = 0;
+};
+
+}  // namespace toolkit
