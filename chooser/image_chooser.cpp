@@ -13,6 +13,7 @@
 #include "chooser/shell_views.h"
 #include "puzzle/board.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -105,7 +106,8 @@ void TForm2::MakeKeyboardReachable()
     ImYes->setFocusPolicy(Qt::TabFocus);
     ImNo->setFocusPolicy(Qt::TabFocus);
     setTabOrder(ShellTreeView1, ShellListView1);
-    setTabOrder(ShellListView1, ImYes);
+    setTabOrder(ShellListView1, WholePictureBox);
+    setTabOrder(WholePictureBox, ImYes);
     setTabOrder(ImYes, ImNo);
     ShellTreeView1->setAccessibleName(QStringLiteral("Folders"));
     ShellListView1->setAccessibleName(QStringLiteral("Pictures"));

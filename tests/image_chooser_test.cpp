@@ -13,6 +13,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -400,16 +401,16 @@ TEST_F(ImageChooserTest, TabReachesEveryControlReturnAcceptsAndEscapeCancels)
     form.activateWindow();
     ASSERT_TRUE(WaitForListing(form, {picture}));
 
-    // Forward round the four controls and back again; each has a name that
+    // Forward round the five controls and back again; each has a name that
     // a screen reader reads.
-    QWidget* order[] = {form.ShellTreeView1, form.ShellListView1, form.ImYes, form.ImNo};
+    QWidget* order[] = {form.ShellTreeView1, form.ShellListView1, form.WholePictureBox, form.ImYes, form.ImNo};
     for (QWidget* control : order)
         EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
     form.ShellTreeView1->setFocus();
-    for (int step = 1; step <= 4; ++step) {
+    for (int step = 1; step <= 5; ++step) {
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QApplication::sendEvent(QApplication::focusWidget(), &tab);
-        EXPECT_EQ(QApplication::focusWidget(), order[step % 4]) << "Tab " << step;
+        EXPECT_EQ(QApplication::focusWidget(), order[step % 5]) << "Tab " << step;
     }
     QKeyEvent backtab(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
     QApplication::sendEvent(QApplication::focusWidget(), &backtab);
