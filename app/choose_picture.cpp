@@ -1,12 +1,12 @@
 // The choose-image button: the image chooser, and taking the chosen picture.
 #include "app/main_window.h"
 
+#include "toolkit/file_names.h"
 #include "ui/picture_button.h"
 #include "ui/picture_control.h"
 #include "ui/text_label.h"
 #include "chooser/image_chooser.h"
 
-#include <QFile>
 #include <memory>
 
 void TForm1::Button5Click()
@@ -26,7 +26,7 @@ void TForm1::Button5Click()
     // The chooser's place on the screen is painted before the long build.
     repaint();
     const std::string previous = ImagePath;
-    ImagePath = QFile::encodeName(chosen).toStdString();
+    ImagePath = toolkit::NameToBytes(chosen);
     try {
         NewImage();
     } catch (...) {

@@ -1,5 +1,6 @@
 #include "chooser/image_chooser.h"
 
+#include "toolkit/file_names.h"
 #include "toolkit/jpeg_file.h"
 #include "ui/error_box.h"
 #include "ui/picture_button.h"
@@ -13,7 +14,6 @@
 #include "chooser/shell_views.h"
 #include "puzzle/board.h"
 
-#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShowEvent>
@@ -175,7 +175,7 @@ void TForm2::ShellListView1Click()
     // The previous choice goes first: a picture that cannot be read must not
     // stand highlighted beside another's preview, nor let accept take that.
     ForgetChoice();
-    const toolkit::JpegPreview picture = chooser::DecodePreview(QFile::encodeName(path).toStdString());
+    const toolkit::JpegPreview picture = chooser::DecodePreview(toolkit::NameToBytes(path));
 
     const chooser::PreviewFit fit = chooser::FitPreview(picture.width, picture.height);
     Image1->setGeometry(chooser::CentredInPreviewPart(fit.width), 50, fit.width, fit.height);

@@ -3,6 +3,8 @@
 #include "ui/picture_button.h"
 #include "ui/picture_control.h"
 #include "ui/text_label.h"
+#include "chooser/file_list_model.h"
+#include "chooser/folder_tree_model.h"
 #include "chooser/image_chooser.h"
 #include "chooser/picture_folder.h"
 #include "chooser/preview_fit.h"
@@ -13,7 +15,6 @@
 #include "tests/support/temp_folder.h"
 
 #include <QApplication>
-#include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <filesystem>
@@ -154,18 +155,20 @@ TEST_F(ImageChooserTest, EntriesAreTypedByNameAndKindWithoutReadingThem)
     TForm2 form(nullptr);
     form.show();
     ASSERT_TRUE(WaitForListing(form, {"a.jpg"})) << ListedNames(form).join("|").toStdString();
-    const QFileSystemModel* files = form.ShellListView1->Model();
+    const chooser::FileListModel* files = form.ShellListView1->Model();
     const auto typeOf = [&](const char* name) {
-        const QModelIndex item = files->index(PicturePath(name));
-        QString type;
-        WaitUntil([&] { return !(type = files->type(item)).isEmpty(); });
-        files->data(item, Qt::DecorationRole);
-        return type.toStdString();
+        const int row = files->RowNamed(QString::fromUtf8(name));
+        EXPECT_GE(row, 0) << name << " is among the folder's files";
+        if (row < 0)
+            return std::string();
+        files->data(files->index(row), Qt::DecorationRole);
+        return files->Type(row).toStdString();
     };
     EXPECT_EQ(typeOf("a.jpg"), "JPEG image");
     EXPECT_NE(typeOf("notes"), "JPEG image");
-    if (kernelLog)
+    if (kernelLog) {
         EXPECT_FALSE(typeOf("kernel-log").empty());
+    }
 }
 
 TEST_F(ImageChooserTest, PreviewPlacesStretchesAndLabelsEveryPictureAsDesigned)
