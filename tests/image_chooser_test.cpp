@@ -9,12 +9,14 @@
 #include "chooser/picture_folder.h"
 #include "chooser/preview_fit.h"
 #include "chooser/shell_views.h"
+#include "toolkit/file_names.h"
 #include "tests/support/chooser_driver.h"
 #include "tests/support/error_recorder.h"
 #include "tests/support/mouse.h"
 #include "tests/support/temp_folder.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <QKeyEvent>
 #include <QLabel>
 #include <filesystem>
@@ -393,4 +395,24 @@ TEST_F(ImageChooserTest, KeysChooseAsAClickAndAPictureThatCannotBeReadLeavesNoth
     Release(form.ImYes, {20, 20});
     EXPECT_EQ(form.result(), TForm2::Accepted);
     EXPECT_EQ(form.ChosenPath(), PicturePath(big.toUtf8().constData()));
+}
+
+TEST_F(ImageChooserTest, OpensAtThePictureFolderOfAProgramWhoseFolderNameIsNotUtf8)
+{
+    // The chooser as the game runs it, copied into a folder named with
+    // Latin-1 bytes, with such a picture in its picture folder.
+    const std::string program = folder.File("caf\xE9 game");
+    folder.WritePicture("caf\xE9 game/puzzle/caf\xE9.jpg", 100, 100);
+    std::filesystem::copy_file(QUILTARA_CHOOSER_PROBE, program + "/chooser");
+    const std::string command = "cd '" + folder.Path() + "' && '" + program + "/chooser' 2>/dev/null";
+    std::string output;
+    if (FILE* run = popen(command.c_str(), "r")) {
+        char chunk[4096];
+        for (std::size_t got; (got = fread(chunk, 1, sizeof chunk, run)) > 0;)
+            output.append(chunk, got);
+        EXPECT_EQ(pclose(run), 0);
+    }
+    const std::string pictures = std::filesystem::canonical(program).string() + "/puzzle";
+    EXPECT_EQ(output, "folder: " + pictures + "\nlisted: " + pictures + "/caf\xE9.jpg\n")
+        << "no error box, the picture folder selected and its picture listed";
 }

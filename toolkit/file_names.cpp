@@ -126,9 +126,12 @@ std::string NameToBytes(QStringView name)
 QString NameForDisplay(QStringView name)
 {
     QString shown = name.toString();
-    for (QChar& unit : shown) {
-        if (IsKeptByte(unit.unicode()))
-            unit = QChar(QChar::ReplacementCharacter);
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        // The second half of a pair may lie in the kept range too.
+        if (shown[i].isHighSurrogate() && i + 1 < shown.size() && shown[i + 1].isLowSurrogate())
+            ++i;
+        else if (IsKeptByte(shown[i].unicode()))
+            shown[i] = QChar(QChar::ReplacementCharacter);
     }
     return shown;
 }
