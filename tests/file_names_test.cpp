@@ -72,3 +72,11 @@ TEST(FileNameBytes, DisplayShowsKeptBytesAsTheReplacementCharacter)
     // Text typed by the player that cannot be a name's bytes is not lost.
     EXPECT_EQ(toolkit::NameToBytes(QString(QChar(0xD800)) + "x"), "\xEF\xBF\xBD" "x");
 }
+
+TEST(FileNameBytes, FileAddressesCarryTheExactBytes)
+{
+    const QUrl url = toolkit::FileUrl(toolkit::NameFromBytes("/tmp/caf\xE9 game/HELP/help.htm"));
+    EXPECT_EQ(url.toEncoded(), "file:///tmp/caf%E9%20game/HELP/help.htm");
+    EXPECT_EQ(toolkit::FileUrl(QString::fromUtf8("/tmp/caf\xC3\xA9/help.htm")).toLocalFile(),
+              QString::fromUtf8("/tmp/caf\xC3\xA9/help.htm"));
+}

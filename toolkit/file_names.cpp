@@ -136,4 +136,10 @@ QString NameForDisplay(QStringView name)
     return shown;
 }
 
+QUrl FileUrl(QStringView name)
+{
+    const QByteArray path = QByteArray::fromStdString(NameToBytes(name)).toPercentEncoding("/");
+    return QUrl::fromEncoded("file://" + path, QUrl::StrictMode);
+}
+
 }  // namespace toolkit

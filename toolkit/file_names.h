@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 #include <QStringView>
 #include <string>
 #include <string_view>
@@ -21,5 +22,9 @@ std::string NameToBytes(QStringView name);
 
 /// The name for the eye: every kept byte shown as U+FFFD.
 QString NameForDisplay(QStringView name);
+
+/// A file: address for the name's exact bytes. QUrl::fromLocalFile takes
+/// text and would name another file.
+QUrl FileUrl(QStringView name);
 
 }  // namespace toolkit
