@@ -27,8 +27,8 @@ FolderTreeModel::FolderTreeModel(QObject* parent) : QAbstractItemModel(parent), 
 {
     invisibleRoot_->read = true;
     auto top = std::make_unique<Node>();
-    top->entry = {"/", QStringLiteral("/")};
-    top->path = "/";
+    top->path = std::string(1, '/');
+    top->entry = {top->path, QStringLiteral("/")};
     top->parent = invisibleRoot_.get();
     invisibleRoot_->children.push_back(std::move(top));
 }
