@@ -397,6 +397,27 @@ TEST_F(ImageChooserTest, KeysChooseAsAClickAndAPictureThatCannotBeReadLeavesNoth
     EXPECT_EQ(form.ChosenPath(), PicturePath(big.toUtf8().constData()));
 }
 
+TEST_F(ImageChooserTest, RenamingInPlaceNeverReplacesAFileNorTouchesAnUneditedName)
+{
+    folder.WritePicture("puzzle/caf\xE9.jpg", 100, 100);
+    folder.Write("puzzle/taken.jpg", "x");
+    TForm2 form(nullptr);
+    form.show();
+    ASSERT_TRUE(WaitForListing(form, {toolkit::NameFromBytes("caf\xE9.jpg"), "taken.jpg"}))
+        << ListedNames(form).join("|").toStdString();
+    QAbstractItemModel* list = form.ShellListView1->model();
+    const QModelIndex item = list->index(0, 0);
+    EXPECT_FALSE(list->setData(item, "taken.jpg")) << "another file's name";
+    // The label shows U+FFFD for the byte: left as it is, it must not
+    // rename the file to the glyph's bytes.
+    EXPECT_FALSE(list->setData(item, list->data(item)));
+    EXPECT_EQ(Names(folder.File("puzzle")), (std::vector<std::string> {"caf\xE9.jpg", "taken.jpg"}));
+    EXPECT_TRUE(list->setData(item, "new.jpg"));
+    EXPECT_EQ(Names(folder.File("puzzle")), (std::vector<std::string> {"new.jpg", "taken.jpg"}));
+    EXPECT_EQ(folder.Read("puzzle/taken.jpg"), "x");
+    EXPECT_EQ(ListedNames(form), (QStringList {"new.jpg", "taken.jpg"}));
+}
+
 TEST_F(ImageChooserTest, OpensAtThePictureFolderOfAProgramWhoseFolderNameIsNotUtf8)
 {
     // The chooser as the game runs it, copied into a folder named with
