@@ -1,13 +1,13 @@
 // The choose-image button: the image chooser, and taking the chosen picture.
 #include "app/main_window.h"
 
+#include "toolkit/file_names.h"
 #include "ui/picture_button.h"
 #include "ui/picture_control.h"
 #include "ui/text_label.h"
 #include "chooser/image_chooser.h"
 #include "puzzle/picture_choices.h"
 
-#include <QFile>
 #include <memory>
 
 void TForm1::Button5Click()
@@ -31,7 +31,7 @@ void TForm1::Button5Click()
     repaint();
     const std::string previous = ImagePath;
     const bool previousWhole = WholePicture;
-    ImagePath = QFile::encodeName(chosen).toStdString();
+    ImagePath = toolkit::NameToBytes(chosen);
     WholePicture = wholePicture;
     try {
         NewImage();

@@ -2,12 +2,13 @@
 // close, minimise, help and homepage buttons.
 #include "app/main_window.h"
 
+#include "toolkit/file_names.h"
+#include "toolkit/program_folder.h"
 #include "ui/desktop_opener.h"
 #include "ui/help_viewer.h"
 #include "ui/picture_control.h"
 #include "ui/window_mover.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -52,7 +53,7 @@ void TForm1::ImQuestionClick()
     // Beside the program, wherever the current directory is; the desktop's
     // handler reports a missing page in its own way, if at all. Where nothing
     // opens the page (no browser installed), our own viewer shows it.
-    const QString page = QCoreApplication::applicationDirPath() + QStringLiteral("/HELP/help.htm");
+    const QString page = toolkit::NameFromBytes(toolkit::ProgramFolder() + "/HELP/help.htm");
     ui::OpenWithDesktop(page, this, [this, page] {
         if (QFileInfo(page).isFile())
             ui::ShowPageInViewer(page, this);

@@ -1,5 +1,6 @@
 #include "chooser/image_chooser.h"
 
+#include "toolkit/file_names.h"
 #include "toolkit/jpeg_file.h"
 #include "ui/error_box.h"
 #include "ui/picture_button.h"
@@ -14,7 +15,6 @@
 #include "puzzle/board.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -216,7 +216,7 @@ void TForm2::ShellListView1Click()
     // The previous choice goes first: a picture that cannot be read must not
     // stand highlighted beside another's preview, nor let accept take that.
     ForgetChoice();
-    previewed_ = chooser::DecodePreview(QFile::encodeName(path).toStdString());
+    previewed_ = chooser::DecodePreview(toolkit::NameToBytes(path));
     ShowPreviewedPicture();
     Label2->setText(path);
 }

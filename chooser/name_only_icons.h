@@ -1,13 +1,15 @@
 #pragma once
 
-class QFileSystemModel;
+#include <QIcon>
+#include <QString>
 
 namespace chooser {
 
-/// Gives the model icons and type names found from each entry's name and
-/// kind alone. The stock provider sniffs the content of a file whose name
-/// says nothing, and a link to /proc/kmsg or a device would then hold the
-/// user-interface thread in read() for ever.
-void UseNameOnlyIcons(QFileSystemModel* model);
+/// Icons and type names found from an entry's name and kind alone. Sniffing
+/// the content of a file whose name says nothing would hold the
+/// user-interface thread in read() for ever on a link to /proc/kmsg or a
+/// device.
+QIcon IconForKind(bool isFolder);
+QString TypeByName(const QString& name, bool isFolder);
 
 }  // namespace chooser

@@ -1,6 +1,7 @@
 #include "chooser/picture_folder.h"
 
-#include <QCoreApplication>
+#include "toolkit/file_names.h"
+#include "toolkit/program_folder.h"
 
 namespace chooser {
 namespace {
@@ -17,7 +18,7 @@ QString PictureFolder()
 {
     if (!FolderInUse().isEmpty())
         return FolderInUse();
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/puzzle/");
+    return toolkit::NameFromBytes(toolkit::ProgramFolder() + "/puzzle/");
 }
 
 void SetPictureFolder(const QString& folder)

@@ -1,21 +1,35 @@
 #include "chooser/shell_views.h"
 
-#include "chooser/name_only_icons.h"
+#include "chooser/file_list_model.h"
+#include "chooser/folder_tree_model.h"
 
 #include "toolkit/failure.h"
+#include "toolkit/file_names.h"
 #include "ui/error_box.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <cstdlib>
+#include <unistd.h>
+
 namespace chooser {
 namespace {
 
-const QString kFileSystemRoot = QStringLiteral("/");
+const std::string kFileSystemRoot = "/";
+
+/// The absolute form of a path's bytes: a relative one is taken from the
+/// current directory.
+std::string Absolute(const std::string& path)
+{
+    if (!path.empty() && path[0] == '/')
+        return path;
+    char* here = getcwd(nullptr, 0);
+    const std::string folder = here ? here : "/";
+    free(here);
+    return JoinPath(folder, path);
+}
 
 void DrawFlatBorder(QFrame* frame)
 {
@@ -33,15 +47,9 @@ void KeepSelectionVisibleWithoutFocus(QWidget* view)
 
 }  // namespace
 
-ShellTreeView::ShellTreeView(QWidget* parent) : QTreeView(parent), model_(new QFileSystemModel(this))
+ShellTreeView::ShellTreeView(QWidget* parent) : QTreeView(parent), model_(new FolderTreeModel(this))
 {
-    model_->setOption(QFileSystemModel::DontWatchForChanges);
-    UseNameOnlyIcons(model_);
-    model_->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
-    model_->setRootPath(kFileSystemRoot);
     setModel(model_);
-    for (int column = 1; column < model_->columnCount(); ++column)
-        hideColumn(column);
     header()->hide();
     setIndentation(19);
     setRootIsDecorated(false);
@@ -52,9 +60,8 @@ ShellTreeView::ShellTreeView(QWidget* parent) : QTreeView(parent), model_(new QF
         if (current.isValid() && OnFolderSelected)
             ui::RunHandler([&] { OnFolderSelected(model_->filePath(current)); });
     });
-    // Folders load and sort in the background: each that fills in above the
-    // selection pushes it down, so it is brought back into sight until the
-    // player takes the tree over.
+    // Folders that fill in above the selection push it down, so it is
+    // brought back into sight until the player takes the tree over.
     connect(model_, &QAbstractItemModel::rowsInserted, this, &ShellTreeView::KeepSelectionInSight);
     connect(model_, &QAbstractItemModel::layoutChanged, this, &ShellTreeView::KeepSelectionInSight);
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { revealing_ = false; });
@@ -62,10 +69,10 @@ ShellTreeView::ShellTreeView(QWidget* parent) : QTreeView(parent), model_(new QF
 
 void ShellTreeView::SetPath(const QString& folder)
 {
-    const QFileInfo info(folder);
-    const QModelIndex index = info.isDir() ? model_->index(info.absoluteFilePath()) : QModelIndex();
+    const std::string bytes = toolkit::NameToBytes(folder);
+    const QModelIndex index = bytes.empty() ? QModelIndex() : model_->IndexOf(Absolute(bytes));
     if (!index.isValid())
-        throw toolkit::Failure("Error setting path: \"" + QFile::encodeName(folder).toStdString() + "\"");
+        throw toolkit::Failure("Error setting path: \"" + bytes + "\"");
     for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
         expand(up);
     setCurrentIndex(index);
@@ -103,59 +110,50 @@ QString ShellTreeView::SelectedFolder() const
     return current.isValid() && selectionModel()->isSelected(current) ? model_->filePath(current) : QString();
 }
 
-void ListItemFilter::SetShownFolder(const QModelIndex& sourceFolder)
+bool ListItemFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const
 {
-    shownFolder_ = sourceFolder;
-    invalidateFilter();
-}
-
-bool ListItemFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
-{
-    if (sourceParent != shownFolder_)
-        return true;
-    const auto* files = static_cast<const QFileSystemModel*>(sourceModel());
-    const QModelIndex item = files->index(sourceRow, 0, sourceParent);
-    // Files only: the tree beside the list is there for the folders.
-    if (files->isDir(item))
-        return false;
-    return !AddFile || AddFile(files->fileName(item));
+    // The model holds files only: the tree beside the list is there for the
+    // folders.
+    return !AddFile || AddFile(static_cast<const FileListModel*>(sourceModel())->Name(sourceRow));
 }
 
 ShellListView::ShellListView(QWidget* parent)
-    : QListView(parent), model_(new QFileSystemModel(this)), filter_(new ListItemFilter(this))
+    : QListView(parent), model_(new FileListModel(this)), filter_(new ListItemFilter(this))
 {
-    // Folders are fetched too, since the way down to the shown folder must
-    // exist in the model; the filter keeps them out of the list.
-    model_->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
-    model_->setReadOnly(false);
-    UseNameOnlyIcons(model_);
     filter_->setSourceModel(model_);
     setModel(filter_);
     setEditTriggers(SelectedClicked | EditKeyPressed);
     setSelectionMode(SingleSelection);
     DrawFlatBorder(this);
     KeepSelectionVisibleWithoutFocus(this);
-    ShowFolder(kFileSystemRoot);
+}
+
+// The root is listed once the window shows, when its owner has set the item
+// filter; a folder chosen before then is kept.
+void ShellListView::showEvent(QShowEvent* event)
+{
+    QListView::showEvent(event);
+    if (!showingAFolder_)
+        ShowFolder(toolkit::NameFromBytes(kFileSystemRoot));
 }
 
 void ShellListView::ShowFolder(const QString& folder)
 {
-    const QModelIndex source = model_->setRootPath(folder);
-    filter_->SetShownFolder(source);
-    setRootIndex(filter_->mapFromSource(source));
+    showingAFolder_ = true;
+    model_->ShowFolder(Absolute(toolkit::NameToBytes(folder)));
 }
 
 QString ShellListView::SelectedPath() const
 {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? QString() : model_->filePath(filter_->mapToSource(selected.first()));
+    return selected.isEmpty() ? QString() : model_->FilePath(filter_->mapToSource(selected.first()).row());
 }
 
 QStringList ShellListView::ListedPaths() const
 {
     QStringList paths;
-    for (int row = 0; row < filter_->rowCount(rootIndex()); ++row)
-        paths.append(model_->filePath(filter_->mapToSource(filter_->index(row, 0, rootIndex()))));
+    for (int row = 0; row < filter_->rowCount(); ++row)
+        paths.append(model_->FilePath(filter_->mapToSource(filter_->index(row, 0)).row()));
     return paths;
 }
 

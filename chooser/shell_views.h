@@ -1,17 +1,18 @@
 #pragma once
 
 #include <QListView>
-#include <QPersistentModelIndex>
 #include <QSortFilterProxyModel>
 #include <QTreeView>
 #include <functional>
 
-class QFileSystemModel;
-
 namespace chooser {
 
+class FileListModel;
+class FolderTreeModel;
+
 /// A folder tree of the whole disk: folders only, the file system's root as
-/// its one top item.
+/// its one top item. Paths go in and come out as toolkit/file_names.h holds
+/// them, so that names that are not UTF-8 keep their bytes.
 class ShellTreeView : public QTreeView {
     Q_OBJECT
 public:
@@ -24,7 +25,7 @@ public:
     /// Full path of the selected folder; empty while none is selected.
     QString SelectedFolder() const;
 
-    QFileSystemModel* Model() const { return model_; }
+    FolderTreeModel* Model() const { return model_; }
 
     /// Runs with the full path whenever another folder becomes selected.
     std::function<void(const QString& folder)> OnFolderSelected;
@@ -37,28 +38,22 @@ protected:
 private:
     void KeepSelectionInSight();
 
-    QFileSystemModel* model_;
+    FolderTreeModel* model_;
     bool revealing_ = false;  ///< since SetPath, until the player scrolls or clicks
 };
 
-/// Hides every item of the shown folder but the files that the item filter
-/// admits; the folders on the way down to it stay, or the list could not
-/// reach it.
+/// Hides every file of the shown folder that the item filter does not admit.
 class ListItemFilter : public QSortFilterProxyModel {
     Q_OBJECT
 public:
     explicit ListItemFilter(QObject* parent) : QSortFilterProxyModel(parent) {}
 
-    void SetShownFolder(const QModelIndex& sourceFolder);
     /// Asked with the name of each file of the shown folder; folders are
     /// never listed.
     std::function<bool(const QString& name)> AddFile;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
-
-private:
-    QPersistentModelIndex shownFolder_;
 };
 
 /// The files of one folder, no hidden ones, sorted by name, with names
@@ -75,7 +70,7 @@ public:
     /// Full paths of the listed items, in their order.
     QStringList ListedPaths() const;
 
-    QFileSystemModel* Model() const { return model_; }
+    FileListModel* Model() const { return model_; }
     ListItemFilter* Filter() const { return filter_; }
 
     /// Runs after every left click in the list, on an item or not, once the
@@ -84,12 +79,14 @@ public:
     std::function<void()> OnClick;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QFileSystemModel* model_;
+    FileListModel* model_;
     ListItemFilter* filter_;
+    bool showingAFolder_ = false;
 };
 
 }  // namespace chooser

@@ -4,6 +4,7 @@
 #include "chooser/image_chooser.h"
 #include "chooser/picture_folder.h"
 #include "play/clock_text.h"
+#include "toolkit/file_names.h"
 #include "toolkit/jpeg_file.h"
 #include "puzzle/board_picture.h"
 #include "tests/support/chooser_driver.h"
@@ -90,6 +91,40 @@ TEST_F(ChoosePictureTest, AcceptTakesThePictureBuildsAnewAndStopsTheGame)
 
     form.close();
     EXPECT_EQ(folder.Read("settings.dat"), folder.File("chooser/new 4x5.jpg") + "\r\n");
+}
+
+TEST_F(ChoosePictureTest, NamesThatAreNotUtf8AreListedPreviewedAndStoredWithTheirExactBytes)
+{
+    // Latin-1 bytes, and a UTF-8 name that a lossy decoding would show and
+    // hand over the same: U+FFFD in place of the byte.
+    const std::string latin1 = "caf\xE9 4x5.jpg";
+    const std::string lookalike = "caf\xEF\xBF\xBD 4x5.jpg";
+    folder.WritePicture("chooser/" + latin1, 71 * 4 + 10, 59 * 5 + 10);
+    folder.Write("chooser/" + lookalike, "not a picture");
+    const QString latin1Name = toolkit::NameFromBytes(latin1);
+    ClickSettings([&](TForm2& chooser) {
+        QStringList expected {"new 4x5.jpg", latin1Name, toolkit::NameFromBytes(lookalike)};
+        expected.sort();
+        ASSERT_TRUE(WaitUntil([&] {
+            QStringList names = ListedNames(chooser);
+            names.sort();
+            return names == expected;
+        })) << ListedNames(chooser).join("|").toStdString();
+        const int row = static_cast<int>(ListedNames(chooser).indexOf(latin1Name));
+        EXPECT_EQ(chooser.ShellListView1->model()->index(row, 0).data().toString(),
+                  QString::fromUtf8("caf\xEF\xBF\xBD 4x5.jpg"))
+            << "shown with the replacement glyph";
+        ASSERT_TRUE(ClickListed(chooser, latin1Name));
+        EXPECT_FALSE(chooser.Image1->Picture().isNull());
+        EXPECT_EQ(chooser.Label1->text(), "4 x 5");
+        Click(chooser.ImYes);
+    });
+    EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join("|").toStdString();
+    EXPECT_EQ(form.ImagePath, folder.File("chooser/" + latin1));
+    EXPECT_EQ(form.ColCount, 4);
+    EXPECT_EQ(form.RowCount, 5);
+    form.close();
+    EXPECT_EQ(folder.Read("settings.dat"), folder.File("chooser/" + latin1) + "\r\n");
 }
 
 TEST_F(ChoosePictureTest, SettingsThatCannotBeStoredAtAcceptShowNoBoxUntilTheClose)

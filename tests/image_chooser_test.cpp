@@ -3,10 +3,13 @@
 #include "ui/picture_button.h"
 #include "ui/picture_control.h"
 #include "ui/text_label.h"
+#include "chooser/file_list_model.h"
+#include "chooser/folder_tree_model.h"
 #include "chooser/image_chooser.h"
 #include "chooser/picture_folder.h"
 #include "chooser/preview_fit.h"
 #include "chooser/shell_views.h"
+#include "toolkit/file_names.h"
 #include "tests/support/chooser_driver.h"
 #include "tests/support/error_recorder.h"
 #include "tests/support/mouse.h"
@@ -14,7 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileSystemModel>
+#include <cstdio>
 #include <QKeyEvent>
 #include <QLabel>
 #include <filesystem>
@@ -155,18 +158,20 @@ TEST_F(ImageChooserTest, EntriesAreTypedByNameAndKindWithoutReadingThem)
     TForm2 form(nullptr);
     form.show();
     ASSERT_TRUE(WaitForListing(form, {"a.jpg"})) << ListedNames(form).join("|").toStdString();
-    const QFileSystemModel* files = form.ShellListView1->Model();
+    const chooser::FileListModel* files = form.ShellListView1->Model();
     const auto typeOf = [&](const char* name) {
-        const QModelIndex item = files->index(PicturePath(name));
-        QString type;
-        WaitUntil([&] { return !(type = files->type(item)).isEmpty(); });
-        files->data(item, Qt::DecorationRole);
-        return type.toStdString();
+        const int row = files->RowNamed(QString::fromUtf8(name));
+        EXPECT_GE(row, 0) << name << " is among the folder's files";
+        if (row < 0)
+            return std::string();
+        files->data(files->index(row), Qt::DecorationRole);
+        return files->Type(row).toStdString();
     };
     EXPECT_EQ(typeOf("a.jpg"), "JPEG image");
     EXPECT_NE(typeOf("notes"), "JPEG image");
-    if (kernelLog)
+    if (kernelLog) {
         EXPECT_FALSE(typeOf("kernel-log").empty());
+    }
 }
 
 TEST_F(ImageChooserTest, PreviewPlacesStretchesAndLabelsEveryPictureAsDesigned)
@@ -449,4 +454,45 @@ TEST_F(ImageChooserTest, TabReachesEveryControlReturnAcceptsAndEscapeCancels)
         EXPECT_EQ(form.result(), c.result);
         EXPECT_EQ(form.isVisible(), c.result == 0);
     }
+}
+
+TEST_F(ImageChooserTest, RenamingInPlaceNeverReplacesAFileNorTouchesAnUneditedName)
+{
+    folder.WritePicture("puzzle/caf\xE9.jpg", 100, 100);
+    folder.Write("puzzle/taken.jpg", "x");
+    TForm2 form(nullptr);
+    form.show();
+    ASSERT_TRUE(WaitForListing(form, {toolkit::NameFromBytes("caf\xE9.jpg"), "taken.jpg"}))
+        << ListedNames(form).join("|").toStdString();
+    QAbstractItemModel* list = form.ShellListView1->model();
+    const QModelIndex item = list->index(0, 0);
+    EXPECT_FALSE(list->setData(item, "taken.jpg")) << "another file's name";
+    // The label shows U+FFFD for the byte: left as it is, it must not
+    // rename the file to the glyph's bytes.
+    EXPECT_FALSE(list->setData(item, list->data(item)));
+    EXPECT_EQ(Names(folder.File("puzzle")), (std::vector<std::string> {"caf\xE9.jpg", "taken.jpg"}));
+    EXPECT_TRUE(list->setData(item, "new.jpg"));
+    EXPECT_EQ(Names(folder.File("puzzle")), (std::vector<std::string> {"new.jpg", "taken.jpg"}));
+    EXPECT_EQ(folder.Read("puzzle/taken.jpg"), "x");
+    EXPECT_EQ(ListedNames(form), (QStringList {"new.jpg", "taken.jpg"}));
+}
+
+TEST_F(ImageChooserTest, OpensAtThePictureFolderOfAProgramWhoseFolderNameIsNotUtf8)
+{
+    // The chooser as the game runs it, copied into a folder named with
+    // Latin-1 bytes, with such a picture in its picture folder.
+    const std::string program = folder.File("caf\xE9 game");
+    folder.WritePicture("caf\xE9 game/puzzle/caf\xE9.jpg", 100, 100);
+    std::filesystem::copy_file(QUILTARA_CHOOSER_PROBE, program + "/chooser");
+    const std::string command = "cd '" + folder.Path() + "' && '" + program + "/chooser' 2>/dev/null";
+    std::string output;
+    if (FILE* run = popen(command.c_str(), "r")) {
+        char chunk[4096];
+        for (std::size_t got; (got = fread(chunk, 1, sizeof chunk, run)) > 0;)
+            output.append(chunk, got);
+        EXPECT_EQ(pclose(run), 0);
+    }
+    const std::string pictures = std::filesystem::canonical(program).string() + "/puzzle";
+    EXPECT_EQ(output, "folder: " + pictures + "\nlisted: " + pictures + "/caf\xE9.jpg\n")
+        << "no error box, the picture folder selected and its picture listed";
 }

@@ -1,5 +1,7 @@
 #include "ui/desktop_opener.h"
 
+#include "toolkit/file_names.h"
+
 #include <QDesktopServices>
 #include <QFile>
 #include <QStandardPaths>
@@ -55,7 +57,7 @@ void WatchHandler(pid_t pid, QObject* context, std::function<void()> notOpened)
 
 void OpenWithDesktop(const QString& path, QObject* context, std::function<void()> notOpened)
 {
-    const QUrl url = QUrl::fromLocalFile(path);
+    const QUrl url = toolkit::FileUrl(path);
     const QString handler = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (handler.isEmpty()) {
         // Qt looks for other launchers and browsers of its own.

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFileSystemModel>
 #include <QSortFilterProxyModel>
 #include <QTimer>
 #include <functional>
