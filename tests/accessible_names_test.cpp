@@ -56,9 +56,11 @@ protected:
 
 TEST_F(AccessibleNames, EveryControlOnShowHasANameAndPictureButtonsArePressable)
 {
-    for (QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (control->isVisible())
+    for (QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible()) {
             EXPECT_FALSE(Text(control, QAccessible::Name).isEmpty()) << control->metaObject()->className();
+        }
+    }
 
     for (ui::PictureButton* button : {form.ImClose, form.ImMinimize, form.ImQuestion, form.ImSettings, form.ImWeb,
                                       form.ImLamp, form.ImLook}) {

@@ -317,10 +317,10 @@ void UseUpAddressSpace()
     setrlimit(RLIMIT_AS, &limit);
     // Small blocks are kept by exact size: every size is asked for. Each
     // block is kept where the compiler cannot prove it unused.
-    static void* volatile kept = nullptr;
+    [[maybe_unused]] static void* volatile kept = nullptr;
     const auto takeAll = [](std::size_t size) {
-        while ((kept = std::malloc(size)) != nullptr) {
-        }
+        for (void* block = std::malloc(size); block != nullptr; block = std::malloc(size))
+            kept = block;
     };
     for (std::size_t size = std::size_t {1} << 20; size > 2048; size /= 2)
         takeAll(size);

@@ -411,7 +411,10 @@ TEST_F(ImageChooserTest, TabReachesEveryControlReturnAcceptsAndEscapeCancels)
     QWidget* order[] = {form.ShellTreeView1, form.ShellListView1, form.WholePictureBox, form.ImYes, form.ImNo};
     for (QWidget* control : order)
         EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
+    // The listing no longer waits for the event loop, so the window may not
+    // be active yet: focus lands once it is.
     form.ShellTreeView1->setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return form.ShellTreeView1->hasFocus(); }, 1000));
     for (int step = 1; step <= 5; ++step) {
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QApplication::sendEvent(QApplication::focusWidget(), &tab);

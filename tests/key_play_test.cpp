@@ -52,8 +52,9 @@ public:
     {
         QKeyEvent event(type, key, mods, QString(), repeat);
         QApplication::sendEvent(&form, &event);
-        if (form.PieceWindow)
+        if (form.PieceWindow) {
             EXPECT_EQ(BrokenPlayRule(form), "") << "after key " << key;
+        }
     }
     void Tap(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
