@@ -38,6 +38,14 @@ QImage WaitingPicture(const QImage& background, const QWidget& window, int rows)
 
 void TForm1::Button2Click(Background background)
 {
+    hold_.waitingForPlayer = false;
+    CutPuzzle(background, EdgeCodes::Fresh);
+    DealPieces();
+    ShowBuiltPuzzle();
+}
+
+void TForm1::CutPuzzle(Background background, EdgeCodes edges)
+{
     PieceWindow->hide();
     Label1->setText(QStringLiteral("00:00"));
     Label1->SetTextColour(Qt::black);
@@ -54,7 +62,7 @@ void TForm1::Button2Click(Background background)
     bool boardDrawn = false;
     try {
         puzzle::BuildPuzzle({ImagePath, BackgroundPath, BoardBackground, grid, width(),
-                             background == Background::JustDecoded},
+                             background == Background::JustDecoded, edges == EdgeCodes::AsOnBoard},
                             Cutter, Random, built, [&](const QImage& board) {
                                 Image1->SetPicture(board);
                                 boardDrawn = true;
@@ -63,11 +71,13 @@ void TForm1::Button2Click(Background background)
         LeaveNoPuzzle(boardDrawn);
         throw;
     }
-    DealPieces();
+}
 
+void TForm1::ShowBuiltPuzzle()
+{
     // The hint picture is drawn when the hint is first held: nobody may ever
     // ask for it, and the first screen does not show it.
-    Image3->setGeometry(QRect(Image1->pos(), puzzle::HintPictureSize(grid)));
+    Image3->setGeometry(QRect(Image1->pos(), puzzle::HintPictureSize({ColCount, RowCount})));
     Image3->SetPicture(QImage());
     hintToDraw_ = true;
     PieceWindow->show();

@@ -25,6 +25,8 @@ void TForm1::Button5Click()
         return;
     // The chooser's place on the screen is painted before the long build.
     repaint();
+    // The game left behind waits for its picture to be chosen again.
+    KeepGame();
     const std::string previous = ImagePath;
     ImagePath = QFile::encodeName(chosen).toStdString();
     try {
@@ -38,5 +40,7 @@ void TForm1::Button5Click()
         StopGameAndClearClock();
         throw;
     }
-    StopGameAndClearClock();
+    // A game of the chosen picture that was kept goes on where it was left.
+    if (!hold_.waitingForPlayer)
+        StopGameAndClearClock();
 }

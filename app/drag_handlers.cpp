@@ -29,6 +29,8 @@ play::DropTarget TForm1::DropTarget() const
 
 void TForm1::Panel1MouseDown(QMouseEvent* event)
 {
+    if (!GameStopped)
+        PlayerIsBack();
     if (event->button() != Qt::LeftButton) {
         if (!GameStopped)
             CycleBack();
@@ -96,6 +98,7 @@ void TForm1::Image1MouseDown(QMouseEvent* event)
         StartWindowMove(event);
         return;
     }
+    PlayerIsBack();
     puzzle::BoardCell& home = Board.Cell(cell.col, cell.row);
     LiftedFrom = puzzle::PieceNumber(cell.col, cell.row, RowCount);
     PieceWindow->CurrentPiece = home.Occupant;
@@ -109,6 +112,7 @@ void TForm1::Image1MouseDown(QMouseEvent* event)
     ImageList_bg.Draw(Image1->Canvas(), cell.col * puzzle::CellPitchX, cell.row * puzzle::CellPitchY,
                       PieceWindow->CurrentPiece, toolkit::DrawStyle::Transparent);
     Image1->repaint();
+    KeepGameSoon();
 }
 
 void TForm1::Image1MouseMove(QMouseEvent* event)
@@ -155,13 +159,7 @@ void TForm1::PlacePiece(int piece, int col, int row)
     ImageList1.Draw(Image1->Canvas(), col * puzzle::CellPitchX, row * puzzle::CellPitchY, piece,
                     toolkit::DrawStyle::Transparent);
     Image1->repaint();
-}
-
-void TForm1::Win()
-{
-    StopGame();
-    // The final time stays on show, in red, until the next build.
-    Label1->SetTextColour(QColor(200, 0, 0));
+    KeepGameSoon();
 }
 
 void TForm1::FormMouseMove(QMouseEvent*)

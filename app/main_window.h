@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/main_window_state.h"
+#include "play/clock_hold.h"
+#include "play/game_keeper.h"
 
 #include <QWidget>
 
@@ -80,6 +82,18 @@ public:
     void Button1MouseDown(QMouseEvent* event);
     void Button1MouseUp(QMouseEvent* event);
 
+    // The game kept from run to run, and the best times.
+    /// Keeps the game under way in the player's folder now.
+    void KeepGame();
+    /// Keeps it once the handler that changed it has finished, so that one
+    /// move that runs through several steps is written once, and whole.
+    void KeepGameSoon();
+    /// The picture's game is over: it is kept no more.
+    void ForgetGame();
+    /// The first press on a piece or the tray after a resumed game came back.
+    void PlayerIsBack();
+    const play::ClockHold& ClockHold() const { return hold_; }
+
     // Controls, bottom to top.
     ui::PictureControl* Image1 = nullptr;  ///< the window face: background and board
     ui::PictureControl* Image3 = nullptr;  ///< the hint picture, shown while ImLook is held
@@ -101,6 +115,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
@@ -117,6 +134,14 @@ private:
     QPoint PointerOnMainWindow(const QMouseEvent* event) const;
     play::DropTarget DropTarget() const;
     void Win();
+    void RecordWinTime();
+    void ShowBestTimeOnClock();
+    enum class EdgeCodes { Fresh, AsOnBoard };
+    void CutPuzzle(Background background, EdgeCodes edges);
+    void ShowBuiltPuzzle();
+    /// Lays out the kept game instead of a fresh cut; false when none fits.
+    bool ResumeKeptGame();
+    void NoteWindowAway();
     void DrawHintIfNeeded();
 
     ui::WindowMover* mover_ = nullptr;
@@ -124,4 +149,8 @@ private:
     bool startupFailed_ = false;
     std::string laidOutFor_;  ///< the picture the window and its puzzle were made for
     bool hintToDraw_ = false;  ///< the last build's pieces are not yet on the hint picture
+    play::GameKeeper keeper_;
+    play::ClockHold hold_;
+    std::optional<play::PictureStamp> laidOutStamp_;  ///< of the picture when the window was laid out for it
+    bool keepPending_ = false;
 };

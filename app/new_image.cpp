@@ -8,6 +8,8 @@
 #include "puzzle/board.h"
 #include "puzzle/puzzle_build.h"
 
+#include <QTimer>
+
 namespace {
 
 // The picture itself when it is no larger: no copy.
@@ -59,7 +61,12 @@ void TForm1::NewImage(Background background)
 
     BoardBackground = std::move(decoded);
     MainWindowRegion();
-    Button2Click(Background::JustDecoded);
+    laidOutStamp_ = play::StampOfPicture(ImagePath);
+    if (!ResumeKeptGame())
+        Button2Click(Background::JustDecoded);
+    // The picture is read whole to find its records: after the window is on
+    // the screen, where it delays nothing the player waits for.
+    QTimer::singleShot(0, this, [this] { ShowBestTimeOnClock(); });
 }
 
 void TForm1::MainWindowRegion()

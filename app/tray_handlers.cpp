@@ -31,18 +31,22 @@ void TForm1::Button3Click()
 {
     puzzle::StepBack(Tray);
     ShowTrayPiece();
+    KeepGameSoon();
 }
 
 void TForm1::CycleBack()
 {
+    PlayerIsBack();
     puzzle::CycleBack(Tray);
     ShowTrayPiece();
+    KeepGameSoon();
 }
 
 void TForm1::PutBackPiece()
 {
     puzzle::PutBackPiece(Tray, PieceWindow->CurrentPiece);
     ShowTrayPiece();
+    KeepGameSoon();
 }
 
 void TForm1::Image2MouseDown(QMouseEvent* event)

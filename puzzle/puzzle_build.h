@@ -20,6 +20,9 @@ struct BuildInput {
     /// The caller decoded boardBackground from backgroundPath just before the
     /// build: the board picture is drawn on it rather than on a fresh decode.
     bool backgroundJustDecoded = false;
+    /// The board already holds the edge codes to cut, those of a game that
+    /// is resumed: the same shapes come back instead of fresh ones.
+    bool keepEdgeCodes = false;
 };
 
 /// What a build writes. A step that fails leaves what the steps before it
