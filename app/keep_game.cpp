@@ -105,6 +105,7 @@ void TForm1::RecordWinTime()
 {
     const int seconds = std::max(0, ElapsedSeconds);
     const std::optional<play::WinOutcome> outcome = play::RecordWinInFile(ImagePath, {ColCount, RowCount}, seconds);
+    bestTimeToFind_ = false;
     if (!outcome)
         return;
     const QString news = QString::fromStdString(play::WinNewsText(*outcome, seconds));
@@ -112,8 +113,16 @@ void TForm1::RecordWinTime()
     QToolTip::showText(Label1->mapToGlobal(QPoint(0, Label1->height())), news, Label1, QRect(), kWinNewsMs);
 }
 
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Label1 && event->type() == QEvent::ToolTip && bestTimeToFind_)
+        ShowBestTimeOnClock();
+    return QWidget::eventFilter(watched, event);
+}
+
 void TForm1::ShowBestTimeOnClock()
 {
+    bestTimeToFind_ = false;
     const std::optional<int> best = play::BestTimeInFile(ImagePath, {ColCount, RowCount});
     Label1->setToolTip(best ? QStringLiteral("Best time: %1").arg(TimeText(*best)) : QString());
 }

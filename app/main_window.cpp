@@ -20,6 +20,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint)
     mover_ = new ui::WindowMover(this);
     CreateControls();
     BindHandlers();
+    Label1->installEventFilter(this);
     // It ticks from creation to the end, game or not.
     Timer2 = new QTimer(this);
     Timer2->setInterval(1000);

@@ -118,6 +118,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
@@ -153,4 +154,5 @@ private:
     play::ClockHold hold_;
     std::optional<play::PictureStamp> laidOutStamp_;  ///< of the picture when the window was laid out for it
     bool keepPending_ = false;
+    bool bestTimeToFind_ = false;  ///< the clock's tooltip does not yet name this picture's best time
 };

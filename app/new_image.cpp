@@ -8,8 +8,6 @@
 #include "puzzle/board.h"
 #include "puzzle/puzzle_build.h"
 
-#include <QTimer>
-
 namespace {
 
 // The picture itself when it is no larger: no copy.
@@ -64,9 +62,8 @@ void TForm1::NewImage(Background background)
     laidOutStamp_ = play::StampOfPicture(ImagePath);
     if (!ResumeKeptGame())
         Button2Click(Background::JustDecoded);
-    // The picture is read whole to find its records: after the window is on
-    // the screen, where it delays nothing the player waits for.
-    QTimer::singleShot(0, this, [this] { ShowBestTimeOnClock(); });
+    // Finding the records reads the picture whole: only when the player asks.
+    bestTimeToFind_ = true;
 }
 
 void TForm1::MainWindowRegion()

@@ -17,6 +17,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -244,7 +245,8 @@ TEST_F(KeepGameTest, AWinRecordsItsTimeAndOnlyAFasterOneReplacesIt)
     win(40);
     EXPECT_EQ(form->Label1->toolTip(), "New best time: 0:40 (best before: 0:50).");
     Run();
-    QCoreApplication::processEvents();
+    QHelpEvent hover(QEvent::ToolTip, {5, 5}, form->Label1->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(form->Label1, &hover);
     EXPECT_EQ(form->Label1->toolTip(), "Best time: 0:40");
 }
 
