@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "ui/news_popup.h"
 #include "ui/picture_control.h"
 #include "ui/text_label.h"
 #include "play/piece_window.h"
@@ -39,6 +40,8 @@ QImage WaitingPicture(const QImage& background, const QWidget& window, int rows)
 void TForm1::Button2Click(Background background)
 {
     hold_.waitingForPlayer = false;
+    if (WinNews)
+        WinNews->hide();
     CutPuzzle(background, EdgeCodes::Fresh);
     DealPieces();
     ShowBuiltPuzzle();

@@ -2,6 +2,7 @@
 // and the best times.
 #include "app/main_window.h"
 
+#include "ui/news_popup.h"
 #include "ui/picture_button.h"
 #include "ui/picture_control.h"
 #include "ui/text_label.h"
@@ -11,7 +12,6 @@
 
 #include <QEvent>
 #include <QTimer>
-#include <QToolTip>
 
 namespace {
 
@@ -110,7 +110,9 @@ void TForm1::RecordWinTime()
         return;
     const QString news = QString::fromStdString(play::WinNewsText(*outcome, seconds));
     Label1->setToolTip(news);
-    QToolTip::showText(Label1->mapToGlobal(QPoint(0, Label1->height())), news, Label1, QRect(), kWinNewsMs);
+    if (!WinNews)
+        WinNews = new ui::NewsPopup(this);
+    WinNews->Show(news, Label1->mapToGlobal(QPoint(0, Label1->height() + 4)), kWinNewsMs);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)

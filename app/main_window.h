@@ -13,6 +13,7 @@ struct DropTarget;
 }
 namespace ui {
 class PictureButton;
+class NewsPopup;
 class PictureControl;
 class TextLabel;
 class WindowMover;
@@ -110,6 +111,7 @@ public:
     ui::PictureControl* ImLogo1 = nullptr;
     ui::PictureButton* ImLook = nullptr;   ///< the hint button
     QTimer* Timer2 = nullptr;              ///< the clock's one-second tick
+    ui::NewsPopup* WinNews = nullptr;      ///< a win's time beside the clock, made at the first win
 
     void setVisible(bool visible) override;
 

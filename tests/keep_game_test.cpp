@@ -2,6 +2,7 @@
 // it was, the clock standing while nobody plays, a question before the lamp
 // throws placed pieces away, and best times at a win.
 #include "app/main_window.h"
+#include "ui/news_popup.h"
 #include "ui/picture_button.h"
 #include "ui/picture_control.h"
 #include "ui/text_label.h"
@@ -239,6 +240,9 @@ TEST_F(KeepGameTest, AWinRecordsItsTimeAndOnlyAFasterOneReplacesIt)
     };
     win(50);
     EXPECT_EQ(form->Label1->toolTip(), "Solved in 0:50: your first time for this picture.");
+    ASSERT_TRUE(form->WinNews);
+    EXPECT_TRUE(form->WinNews->isVisible());
+    EXPECT_EQ(form->WinNews->text(), form->Label1->toolTip());
     EXPECT_TRUE(KeptGames().empty()) << "a won game is kept no more";
     win(70);
     EXPECT_EQ(form->Label1->toolTip(), "Solved in 1:10. Best time: 0:50.");
