@@ -5,6 +5,8 @@
 #include "ui/picture_control.h"
 #include "ui/text_label.h"
 #include "chooser/image_chooser.h"
+#include "play/best_times.h"
+#include "play/game_keeper.h"
 
 #include <QFile>
 #include <memory>
@@ -18,6 +20,10 @@ void TForm1::Button5Click()
         // Modal, but its loop still runs this window's timers, so a running
         // clock counts on meanwhile.
         const auto chooser = std::make_unique<TForm2>(this);
+        chooser->BestTimeOf = [](const std::string& path, int columns, int rows) {
+            const std::optional<int> best = play::BestTimeInFile(path, {columns, rows});
+            return best ? QStringLiteral("best %1").arg(QString::fromStdString(play::DurationText(*best))) : QString();
+        };
         result = chooser->exec();
         chosen = chooser->ChosenPath();
     }

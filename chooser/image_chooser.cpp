@@ -92,6 +92,12 @@ void TForm2::CreateControls()
 
     Label2 = new QLabel(NoFile, this);
     Label2->hide();
+
+    BestTimeLabel = new ui::TextLabel(QString(), this);
+    QFont bestTimeFont(QStringLiteral("MS Sans Serif"));
+    bestTimeFont.setPixelSize(12);
+    BestTimeLabel->setFont(bestTimeFont);
+    BestTimeLabel->hide();
 }
 
 void TForm2::BindHandlers()
@@ -185,6 +191,7 @@ void TForm2::ShellListView1Click()
     ChosenGridCols = grid.columns;
     ChosenGridRows = grid.rows;
     ShowGridLabel(grid.columns, grid.rows);
+    ShowBestTime(path, grid.columns, grid.rows);
     Label2->setText(path);
 }
 
@@ -193,6 +200,22 @@ void TForm2::ForgetChoice()
     Label2->setText(NoFile);
     Image1->SetPicture(QImage());
     Label1->clear();
+    BestTimeLabel->hide();
+}
+
+// To the right of the grid label, in the room the preview part leaves there.
+void TForm2::ShowBestTime(const QString& path, int columns, int rows)
+{
+    const QString text = BestTimeOf && chooser::IsAcceptableGrid(columns, rows)
+                             ? BestTimeOf(QFile::encodeName(path).toStdString(), columns, rows)
+                             : QString();
+    if (text.isEmpty())
+        return;
+    BestTimeLabel->setText(text);
+    BestTimeLabel->adjustSize();
+    const int left = std::min(Label1->geometry().right() + 10, width() - 4 - BestTimeLabel->width());
+    BestTimeLabel->move(left, Label1->geometry().bottom() - BestTimeLabel->height() - 2);
+    BestTimeLabel->show();
 }
 
 void TForm2::ShowGridLabel(int columns, int rows)

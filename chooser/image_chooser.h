@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 class QLabel;
 class QMouseEvent;
@@ -55,6 +57,12 @@ public:
     /// The system's close command and Escape cancel, like ImNo.
     void reject() override;
 
+    /// The player's best time for a picture (path bytes) on a grid, as it
+    /// reads beside the grid label; empty for none. Given by the owner,
+    /// which keeps the records.
+    std::function<QString(const std::string& path, int columns, int rows)> BestTimeOf;
+    ui::TextLabel* BestTimeLabel = nullptr;  ///< beside Label1: the previewed picture's best time
+
     // Controls, bottom to top.
     ui::PictureControl* Image4 = nullptr;  ///< the background; "bg.jp_" with an outline round the preview part
     chooser::ShellTreeView* ShellTreeView1 = nullptr;
@@ -75,6 +83,7 @@ private:
     void ShowBackground();
     void SetWindowShape();
     void ShowGridLabel(int columns, int rows);
+    void ShowBestTime(const QString& path, int columns, int rows);
     /// No picture chosen, none previewed, no grid shown.
     void ForgetChoice();
 

@@ -252,6 +252,26 @@ TEST_F(KeepGameTest, AWinRecordsItsTimeAndOnlyAFasterOneReplacesIt)
     QHelpEvent hover(QEvent::ToolTip, {5, 5}, form->Label1->mapToGlobal(QPoint(5, 5)));
     QCoreApplication::sendEvent(form->Label1, &hover);
     EXPECT_EQ(form->Label1->toolTip(), "Best time: 0:40");
+
+    // The chooser shows it beside the grid of the highlighted picture, which
+    // is the same picture under another name.
+    std::rename(folder.File("puzzle/washington.jpg").c_str(), folder.File("chooser/renamed.jpg").c_str());
+    QString shown;
+    bool shownBeside = false;
+    WhenChooserOpens([&](TForm2& chooser) {
+        ASSERT_TRUE(WaitForListing(chooser, {"other.jpg", "renamed.jpg"}));
+        ASSERT_TRUE(ClickListed(chooser, "other.jpg"));
+        EXPECT_FALSE(chooser.BestTimeLabel->isVisible()) << "no record for this one";
+        ASSERT_TRUE(ClickListed(chooser, "renamed.jpg"));
+        shown = chooser.BestTimeLabel->text();
+        shownBeside = chooser.BestTimeLabel->isVisible()
+            && chooser.BestTimeLabel->geometry().left() > chooser.Label1->geometry().right()
+            && chooser.BestTimeLabel->geometry().right() < chooser.width();
+        Click(chooser.ImNo);
+    });
+    Click(form->ImSettings);
+    EXPECT_EQ(shown, "best 0:40");
+    EXPECT_TRUE(shownBeside);
 }
 
 TEST_F(KeepGameTest, ADamagedOrForeignGamesFileNeverStopsTheGameFromStarting)
