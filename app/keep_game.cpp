@@ -66,6 +66,8 @@ bool TForm1::ResumeKeptGame()
     const std::optional<play::KeptGame> kept = keeper_.Resume(ImagePath, grid);
     if (!kept)
         return false;
+    if (WinNews)
+        WinNews->hide();
     play::PutOnBoard(*kept, Board);
     CutPuzzle(Background::JustDecoded, EdgeCodes::AsOnBoard);
     for (int c = 0; c < ColCount; ++c) {

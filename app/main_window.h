@@ -12,8 +12,8 @@ namespace play {
 struct DropTarget;
 }
 namespace ui {
-class PictureButton;
 class NewsPopup;
+class PictureButton;
 class PictureControl;
 class TextLabel;
 class WindowMover;
@@ -93,7 +93,6 @@ public:
     void ForgetGame();
     /// The first press on a piece or the tray after a resumed game came back.
     void PlayerIsBack();
-    const play::ClockHold& ClockHold() const { return hold_; }
 
     // Controls, bottom to top.
     ui::PictureControl* Image1 = nullptr;  ///< the window face: background and board
