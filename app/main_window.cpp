@@ -3,6 +3,7 @@
 #include "ui/error_box.h"
 #include "ui/picture_button.h"
 #include "ui/picture_control.h"
+#include "ui/screen_lock.h"
 #include "ui/text_label.h"
 #include "ui/window_mover.h"
 #include "play/piece_window.h"
@@ -11,6 +12,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+
+namespace {
+
+constexpr int kScreenLockWatchDelayMs = 1000;
+
+}  // namespace
 
 TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint)
 {
@@ -44,6 +51,11 @@ void TForm1::setVisible(bool visible)
             return;
         // The first show centres once more, keeping the window's corner on screen.
         CentreOnScreen(true);
+        // A moment after the window is up, so that nothing of it waits for
+        // the bus; nobody locks the screen in the first second.
+        auto* screenLock = new ui::ScreenLockWatch(this);
+        connect(screenLock, &ui::ScreenLockWatch::LockChanged, this, [this](bool locked) { hold_.screenLocked = locked; });
+        QTimer::singleShot(kScreenLockWatchDelayMs, screenLock, &ui::ScreenLockWatch::Listen);
     }
     QWidget::setVisible(visible);
 }

@@ -11,7 +11,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <memory>
 #include <thread>
+#include <unistd.h>
 
 using namespace x11_harness;
 using Clock = std::chrono::steady_clock;
@@ -112,7 +116,37 @@ protected:
         return Look(area) == before;
     }
 
+    /// A private session bus for the program, as a desktop session has;
+    /// returns its address, or nothing when it would not start.
+    std::string StartSessionBus()
+    {
+        const std::string daemon = FindProgram("dbus-daemon");
+        int pipeFds[2];
+        if (daemon.empty() || pipe2(pipeFds, O_CLOEXEC) != 0)
+            return {};
+        ChildProcess::Options options;
+        options.argv = {daemon, "--session", "--nofork", "--print-address=" + std::to_string(pipeFds[1])};
+        options.environment = {"PATH=/usr/bin:/bin"};
+        options.logFile = folder.File("bus.log");
+        options.inheritedFd = pipeFds[1];
+        bus_ = std::make_unique<ChildProcess>(options);
+        close(pipeFds[1]);
+        const std::string address = ReadStartLine(pipeFds[0], *bus_);
+        close(pipeFds[0]);
+        return address;
+    }
+
+    /// What a screen locker says on the bus as it comes (true) or goes.
+    static bool SayScreenLocked(const std::string& bus, bool locked)
+    {
+        const std::string command = "dbus-send --bus='" + bus
+            + "' --type=signal /org/freedesktop/ScreenSaver org.freedesktop.ScreenSaver.ActiveChanged boolean:"
+            + (locked ? "true" : "false");
+        return std::system(command.c_str()) == 0;
+    }
+
     std::vector<play::KeptGame> games;
+    std::unique_ptr<ChildProcess> bus_;
     QRect place;
     XSession::WindowId windowId = 0;
 };
@@ -174,6 +208,32 @@ TEST_F(KeptGameOnX, TheClockStandsWhileTheWindowIsMinimised)
     const double shown = std::chrono::duration<double>(Clock::now() - started - away).count();
     const int counted = Kept().at(0).elapsedSeconds;
     EXPECT_LE(counted, shown + 1.5) << "the clock ran while the window was minimised";
+    EXPECT_GE(counted, shown - 2.5) << "the clock did not run again";
+}
+
+TEST_F(KeptGameOnX, TheClockStandsWhileTheDesktopSaysTheScreenIsLocked)
+{
+    WriteFiles();
+    WriteKeptGame(kPicture, 0, {});
+    const std::string bus = StartSessionBus();
+    ASSERT_FALSE(bus.empty()) << "no session bus: " << folder.Read("bus.log");
+    extraEnvironment = {"DBUS_SESSION_BUS_ADDRESS=" + bus};
+    StartServer({1280, 1024});
+    ASSERT_TRUE(StartAndWait().isValid());
+    ASSERT_TRUE(PlaceTrayPiece(8));
+    const auto started = Clock::now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_TRUE(SayScreenLocked(bus, true));
+    const auto locked = Clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(6));
+    ASSERT_TRUE(SayScreenLocked(bus, false));
+    const auto away = Clock::now() - locked;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ClickAt(place.topLeft() + kClose);
+    ASSERT_TRUE(Ends("a close"));
+    const double shown = std::chrono::duration<double>(Clock::now() - started - away).count();
+    const int counted = Kept().at(0).elapsedSeconds;
+    EXPECT_LE(counted, shown + 1.5) << "the clock ran while the screen was locked";
     EXPECT_GE(counted, shown - 2.5) << "the clock did not run again";
 }
 
