@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "ui/news_popup.h"
 #include "ui/picture_control.h"
 #include "ui/text_label.h"
 #include "play/piece_window.h"
@@ -38,6 +39,16 @@ QImage WaitingPicture(const QImage& background, const QWidget& window, int rows)
 
 void TForm1::Button2Click(Background background)
 {
+    hold_.waitingForPlayer = false;
+    if (WinNews)
+        WinNews->hide();
+    CutPuzzle(background, EdgeCodes::Fresh);
+    DealPieces();
+    ShowBuiltPuzzle();
+}
+
+void TForm1::CutPuzzle(Background background, EdgeCodes edges)
+{
     NewKeyCursor();
     PieceWindow->hide();
     Label1->setText(QStringLiteral("00:00"));
@@ -55,7 +66,7 @@ void TForm1::Button2Click(Background background)
     bool boardDrawn = false;
     try {
         puzzle::BuildPuzzle({ImagePath, BackgroundPath, BoardBackground, grid, width(),
-                             background == Background::JustDecoded, WholePicture},
+                             background == Background::JustDecoded, WholePicture, edges == EdgeCodes::AsOnBoard},
                             Cutter, Random, built, [&](const QImage& board) {
                                 Image1->SetPicture(board);
                                 boardDrawn = true;
@@ -64,11 +75,13 @@ void TForm1::Button2Click(Background background)
         LeaveNoPuzzle(boardDrawn);
         throw;
     }
-    DealPieces();
+}
 
+void TForm1::ShowBuiltPuzzle()
+{
     // The hint picture is drawn when the hint is first held: nobody may ever
     // ask for it, and the first screen does not show it.
-    Image3->setGeometry(QRect(Image1->pos(), puzzle::HintPictureSize(grid)));
+    Image3->setGeometry(QRect(Image1->pos(), puzzle::HintPictureSize({ColCount, RowCount})));
     Image3->SetPicture(QImage());
     hintToDraw_ = true;
     PieceWindow->show();

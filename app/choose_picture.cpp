@@ -6,6 +6,8 @@
 #include "ui/picture_control.h"
 #include "ui/text_label.h"
 #include "chooser/image_chooser.h"
+#include "play/best_times.h"
+#include "play/game_keeper.h"
 #include "puzzle/picture_choices.h"
 
 #include <memory>
@@ -21,6 +23,10 @@ void TForm1::Button5Click()
         // clock counts on meanwhile.
         const auto chooser = std::make_unique<TForm2>(this);
         chooser->SetWholePicture(WholePicture);
+        chooser->BestTimeOf = [](const std::string& path, int columns, int rows) {
+            const std::optional<int> best = play::BestTimeInFile(path, {columns, rows});
+            return best ? QStringLiteral("best %1").arg(QString::fromStdString(play::DurationText(*best))) : QString();
+        };
         result = chooser->exec();
         chosen = chooser->ChosenPath();
         wholePicture = chooser->WholePictureChosen();
@@ -29,6 +35,8 @@ void TForm1::Button5Click()
         return;
     // The chooser's place on the screen is painted before the long build.
     repaint();
+    // The game left behind waits for its picture to be chosen again.
+    KeepGame();
     const std::string previous = ImagePath;
     const bool previousWhole = WholePicture;
     ImagePath = toolkit::NameToBytes(chosen);
@@ -49,7 +57,9 @@ void TForm1::Button5Click()
         KeepWholePictureChoice(previousWhole);
         throw;
     }
-    StopGameAndClearClock();
+    // A game of the chosen picture that was kept goes on where it was left.
+    if (!hold_.waitingForPlayer)
+        StopGameAndClearClock();
     StorePictureAhead();
     KeepWholePictureChoice(previousWhole);
 }

@@ -2,12 +2,20 @@
 #include "app/main_window.h"
 
 #include "ui/picture_button.h"
+#include "ui/question_box.h"
 #include "ui/text_label.h"
 #include "play/clock_text.h"
+#include "play/kept_game.h"
 
 void TForm1::ImLampClick()
 {
     if (!GameStopped) {
+        // The lamp sits under the binoculars, held again and again: a slip
+        // onto it must not throw away the pieces already placed.
+        if (play::AnyPiecePlaced(Board, {ColCount, RowCount})
+            && !ui::AskYesNo(QStringLiteral("End this game? The pieces on the board will be lost."), this))
+            return;
+        ForgetGame();
         StopGameAndClearClock();
         return;
     }
@@ -35,7 +43,7 @@ void TForm1::StopGameAndClearClock()
 
 void TForm1::Timer2Timer()
 {
-    if (!ClockRunning)
+    if (!ClockRunning || hold_.Holds())
         return;
     ++ElapsedSeconds;
     Label1->setText(QString::fromStdString(play::ClockText(ElapsedSeconds, ShowTime)));

@@ -29,6 +29,8 @@ play::DropTarget TForm1::DropTarget() const
 
 void TForm1::Panel1MouseDown(QMouseEvent* event)
 {
+    if (!GameStopped)
+        PlayerIsBack();
     if (event->button() != Qt::LeftButton) {
         if (!GameStopped)
             CycleBack();
@@ -71,6 +73,7 @@ void TForm1::Panel1MouseUp(QMouseEvent* event)
 // or a key brought it there.
 void TForm1::DropTrayPieceAt(QPoint onBoard)
 {
+    PlayerIsBack();
     const int piece = PieceWindow->CurrentPiece;
     const play::Drop drop = play::TrayRelease(DropTarget(), piece, onBoard);
     switch (drop.where) {
@@ -111,6 +114,7 @@ void TForm1::Image1MouseDown(QMouseEvent* event)
 // piece is held by.
 void TForm1::LiftPieceFrom(puzzle::CellIndex cell, QPoint grab)
 {
+    PlayerIsBack();
     puzzle::BoardCell& home = Board.Cell(cell.col, cell.row);
     LiftedFrom = puzzle::PieceNumber(cell.col, cell.row, RowCount);
     PieceWindow->CurrentPiece = home.Occupant;
@@ -125,6 +129,7 @@ void TForm1::LiftPieceFrom(puzzle::CellIndex cell, QPoint grab)
                       PieceWindow->CurrentPiece, toolkit::DrawStyle::Transparent);
     Image1->repaint();
     DescribePlay();
+    KeepGameSoon();
 }
 
 void TForm1::Image1MouseMove(QMouseEvent* event)
@@ -180,13 +185,7 @@ void TForm1::PlacePiece(int piece, int col, int row)
     ImageList1.Draw(Image1->Canvas(), col * puzzle::CellPitchX, row * puzzle::CellPitchY, piece,
                     toolkit::DrawStyle::Transparent);
     Image1->repaint();
-}
-
-void TForm1::Win()
-{
-    StopGame();
-    // The final time stays on show, in red, until the next build.
-    Label1->SetTextColour(QColor(200, 0, 0));
+    KeepGameSoon();
 }
 
 void TForm1::FormMouseMove(QMouseEvent*)

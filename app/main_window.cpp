@@ -4,6 +4,7 @@
 #include "ui/error_box.h"
 #include "ui/picture_button.h"
 #include "ui/picture_control.h"
+#include "ui/screen_lock.h"
 #include "ui/text_label.h"
 #include "ui/window_mover.h"
 #include "play/piece_window.h"
@@ -14,6 +15,12 @@
 #include <QScreen>
 #include <QTimer>
 
+namespace {
+
+constexpr int kScreenLockWatchDelayMs = 1000;
+
+}  // namespace
+
 TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -22,6 +29,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint)
     mover_ = new ui::WindowMover(this);
     CreateControls();
     BindHandlers();
+    Label1->installEventFilter(this);
     // It ticks from creation to the end, game or not.
     Timer2 = new QTimer(this);
     Timer2->setInterval(1000);
@@ -51,6 +59,11 @@ void TForm1::setVisible(bool visible)
             return;
         // The first show centres once more, keeping the window's corner on screen.
         CentreOnScreen(true);
+        // A moment after the window is up, so that nothing of it waits for
+        // the bus; nobody locks the screen in the first second.
+        auto* screenLock = new ui::ScreenLockWatch(this);
+        connect(screenLock, &ui::ScreenLockWatch::LockChanged, this, [this](bool locked) { hold_.screenLocked = locked; });
+        QTimer::singleShot(kScreenLockWatchDelayMs, screenLock, &ui::ScreenLockWatch::Listen);
     }
     QWidget::setVisible(visible);
 }

@@ -2,6 +2,8 @@
 
 #include "app/main_window_state.h"
 #include "play/key_rules.h"
+#include "play/clock_hold.h"
+#include "play/game_keeper.h"
 
 #include <QWidget>
 
@@ -14,6 +16,7 @@ struct DropTarget;
 }
 namespace ui {
 class CellFrame;
+class NewsPopup;
 class PictureButton;
 class PictureControl;
 class TextLabel;
@@ -95,6 +98,17 @@ public:
     void Button1MouseDown(QMouseEvent* event);
     void Button1MouseUp(QMouseEvent* event);
 
+    // The game kept from run to run, and the best times.
+    /// Keeps the game under way in the player's folder now.
+    void KeepGame();
+    /// Keeps it once the handler that changed it has finished, so that one
+    /// move that runs through several steps is written once, and whole.
+    void KeepGameSoon();
+    /// The picture's game is over: it is kept no more.
+    void ForgetGame();
+    /// The first press on a piece or the tray after a resumed game came back.
+    void PlayerIsBack();
+
     // Controls, bottom to top.
     ui::PictureControl* Image1 = nullptr;  ///< the window face: background and board
     ui::PictureControl* Image3 = nullptr;  ///< the hint picture, shown while ImLook is held
@@ -111,11 +125,16 @@ public:
     ui::PictureControl* ImLogo1 = nullptr;
     ui::PictureButton* ImLook = nullptr;   ///< the hint button
     QTimer* Timer2 = nullptr;              ///< the clock's one-second tick
+    ui::NewsPopup* WinNews = nullptr;      ///< a win's time beside the clock, made at the first win
 
     void setVisible(bool visible) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -150,6 +169,14 @@ private:
     QPoint PointerOnMainWindow(const QMouseEvent* event) const;
     play::DropTarget DropTarget() const;
     void Win();
+    void RecordWinTime();
+    void ShowBestTimeOnClock();
+    enum class EdgeCodes { Fresh, AsOnBoard };
+    void CutPuzzle(Background background, EdgeCodes edges);
+    void ShowBuiltPuzzle();
+    /// Lays out the kept game instead of a fresh cut; false when none fits.
+    bool ResumeKeptGame();
+    void NoteWindowAway();
     void DrawHintIfNeeded();
     void KeepWholePictureChoice(bool before);
 
@@ -161,4 +188,9 @@ private:
     bool hintToDraw_ = false;  ///< the last build's pieces are not yet on the hint picture
     play::BoardCursor cursor_;  ///< the keyboard's place on the board
     ui::CellFrame* cursorFrame_ = nullptr;
+    play::GameKeeper keeper_;
+    play::ClockHold hold_;
+    std::optional<play::PictureStamp> laidOutStamp_;  ///< of the picture when the window was laid out for it
+    bool keepPending_ = false;
+    bool bestTimeToFind_ = false;  ///< the clock's tooltip does not yet name this picture's best time
 };

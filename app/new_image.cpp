@@ -61,7 +61,11 @@ void TForm1::NewImage(Background background)
 
     BoardBackground = std::move(decoded);
     MainWindowRegion();
-    Button2Click(Background::JustDecoded);
+    laidOutStamp_ = play::StampOfPicture(ImagePath);
+    if (!ResumeKeptGame())
+        Button2Click(Background::JustDecoded);
+    // Finding the records reads the picture whole: only when the player asks.
+    bestTimeToFind_ = true;
 }
 
 void TForm1::MainWindowRegion()

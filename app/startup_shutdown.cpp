@@ -67,6 +67,7 @@ void TForm1::FormShow()
 
 void TForm1::FormClose()
 {
+    KeepGame();
     toolkit::ReplaceWithLine(kSettingsFile, ImagePath);
     ImageList1.Clear();
     ImageList_bg.Clear();

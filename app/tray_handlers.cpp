@@ -32,24 +32,30 @@ void TForm1::Button3Click()
 {
     puzzle::StepBack(Tray);
     ShowTrayPiece();
+    KeepGameSoon();
 }
 
 void TForm1::CycleBack()
 {
+    PlayerIsBack();
     puzzle::CycleBack(Tray);
     ShowTrayPiece();
+    KeepGameSoon();
 }
 
 void TForm1::CycleForward()
 {
+    PlayerIsBack();
     puzzle::CycleForward(Tray);
     ShowTrayPiece();
+    KeepGameSoon();
 }
 
 void TForm1::PutBackPiece()
 {
     puzzle::PutBackPiece(Tray, PieceWindow->CurrentPiece);
     ShowTrayPiece();
+    KeepGameSoon();
 }
 
 void TForm1::Image2MouseDown(QMouseEvent* event)

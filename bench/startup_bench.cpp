@@ -1,12 +1,15 @@
 // Start-up as the player sees it: the real program, on a 4000 x 3000 photo
 // (10 x 10, the first build included), against a bare frameless shaped Qt
-// window of the same size. Each start runs under a private Xvfb and is
+// window of the same size; and the program once more where that photo has a
+// half-done game kept, which it shows in place of a fresh cut. Each start runs under a private Xvfb and is
 // timed from the process's start to its first mapped window; the two
 // programs take turns, so that a change in the machine's load touches both.
 // Peak memory is the program's high-water mark when its window maps. Both
 // programs share a private desktop bus, as in any desktop session.
 // Usage: startup_bench [--runs N] [--program PATH-TO-ANOTHER-BUILD]
 #include "bench/bench_pictures.h"
+#include "play/kept_games_file.h"
+#include "puzzle/random.h"
 #include "tests/x11/child_process.h"
 #include "tests/x11/x_server.h"
 
@@ -200,6 +203,36 @@ void MakeStartFolder(const fs::path& folder)
     std::ofstream(folder / "settings.dat", std::ios::binary) << photo.string() << "\r\n";
 }
 
+// The same start folder where the photo has a half-done game kept: every
+// other piece of the 10 x 10 grid at home, the rest in the tray.
+void MakeSavedGameFolder(const fs::path& fresh, const fs::path& folder)
+{
+    fs::create_directories(folder / "home");
+    fs::copy_file(fresh / "bg.jp_", folder / "bg.jp_", fs::copy_options::overwrite_existing);
+    const fs::path photo = folder / "photo.jpg";
+    fs::copy_file(fresh / "photo.jpg", photo, fs::copy_options::overwrite_existing);
+    std::ofstream(folder / "settings.dat", std::ios::binary) << photo.string() << "\r\n";
+
+    puzzle::Board board;
+    puzzle::RandomGenerator random;
+    puzzle::AssignEdgeCodes(board, 10, 10, random);
+    puzzle::TrayStack tray;
+    puzzle::DealPieces(tray, 100, random);
+    for (int slot = 0; slot < tray.StackSize; slot += 2) {
+        const int piece = tray.PieceStack[slot];
+        const puzzle::CellIndex home = puzzle::HomeCell(piece, 10);
+        board.Cell(home.col, home.row).Occupant = piece;
+        tray.PieceStack[slot] = puzzle::NoPiece;
+    }
+    const auto stamp = play::StampOfPicture(photo.string());
+    if (!stamp)
+        throw std::runtime_error("cannot look at " + photo.string());
+    const play::KeptGame game = play::CaptureGame(photo.string(), *stamp, board, {10, 10}, tray, 754);
+    if (!play::IsSound(game))
+        throw std::runtime_error("the half-done game is not sound");
+    std::ofstream(folder / play::kKeptGamesFile, std::ios::binary) << play::FormatKeptGames({game});
+}
+
 // The value after `name` on the command line, or `otherwise`.
 const char* Option(int argc, char** argv, const char* name, const char* otherwise)
 {
@@ -220,19 +253,28 @@ int main(int argc, char** argv)
     try {
         std::printf("Drawing a 4000 x 3000 photo...\n");
         MakeStartFolder(folder);
+        const fs::path savedFolder = folder / "saved";
+        MakeSavedGameFolder(folder, savedFolder);
         const SessionBus bus(folder / "logs");
         // One start of each first, untimed: the programs' files are then in
         // the page cache for every timed run alike.
         TimeLaunch(BARE_WINDOW_PROGRAM, folder, folder / "logs", bus);
         TimeLaunch(program, folder, folder / "logs", bus);
+        TimeLaunch(program, savedFolder, folder / "logs", bus);
 
         std::printf("\nStart-up under Xvfb, process start to the first mapped window, 895 x 600\n");
         std::printf("%4s %12s %12s %8s %12s %12s %10s %10s\n", "run", "bare ms", "game ms", "ratio",
                     "bare cpu ms", "game cpu ms", "bare MB", "game MB");
         std::vector<double> bare, game, ratios, bareCpu, gameCpu, bareMb, gameMb;
+        std::vector<double> saved, savedRatios, savedCpu, savedMb;
         for (int run = 1; run <= runs; ++run) {
             const Launch b = TimeLaunch(BARE_WINDOW_PROGRAM, folder, folder / "logs", bus);
             const Launch g = TimeLaunch(program, folder, folder / "logs", bus);
+            const Launch s = TimeLaunch(program, savedFolder, folder / "logs", bus);
+            saved.push_back(s.milliseconds);
+            savedRatios.push_back(s.milliseconds / b.milliseconds);
+            savedCpu.push_back(s.processorMilliseconds);
+            savedMb.push_back(s.peakMegabytes);
             bare.push_back(b.milliseconds);
             game.push_back(g.milliseconds);
             ratios.push_back(g.milliseconds / b.milliseconds);
@@ -251,6 +293,12 @@ int main(int argc, char** argv)
         std::printf("  processor time            %6.2f x\n", Median(gameCpu) / Median(bareCpu));
         std::printf("  peak memory            %6.1f MB   (target <= 35; bare window %.1f MB)\n", Median(gameMb),
                     Median(bareMb));
+        std::printf("\nStart-up with a half-done 10 x 10 game kept, against the bare window:\n");
+        std::printf("  time to the mapped window %6.2f x   (fresh start %.2f x; game %.1f ms, fresh %.1f ms)\n",
+                    Median(savedRatios), Median(ratios), Median(saved), Median(game));
+        std::printf("  processor time            %6.2f x   (fresh start %.2f x)\n", Median(savedCpu) / Median(bareCpu),
+                    Median(gameCpu) / Median(bareCpu));
+        std::printf("  peak memory            %6.1f MB   (fresh start %.1f MB)\n", Median(savedMb), Median(gameMb));
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "start-up bench: %s\n", failure.what());
         fs::remove_all(folder);

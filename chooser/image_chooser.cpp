@@ -97,6 +97,11 @@ void TForm2::CreateControls()
     Label2->hide();
 
     CreateWholePictureControls();
+    BestTimeLabel = new ui::TextLabel(QString(), this);
+    QFont bestTimeFont(QStringLiteral("MS Sans Serif"));
+    bestTimeFont.setPixelSize(12);
+    BestTimeLabel->setFont(bestTimeFont);
+    BestTimeLabel->hide();
 }
 
 // Only Tab reaches the picture buttons: a click leaves focus where it was,
@@ -218,6 +223,7 @@ void TForm2::ShellListView1Click()
     ForgetChoice();
     previewed_ = chooser::DecodePreview(toolkit::NameToBytes(path));
     ShowPreviewedPicture();
+    ShowBestTime(path, ChosenGridCols, ChosenGridRows);
     Label2->setText(path);
 }
 
@@ -228,6 +234,23 @@ void TForm2::ForgetChoice()
     Label1->clear();
     previewed_ = {};
     ShowRefusalReason(QString());
+    BestTimeLabel->hide();
+}
+
+// To the right of the grid label, in the room the preview part leaves there.
+void TForm2::ShowBestTime(const QString& path, int columns, int rows)
+{
+    BestTimeLabel->hide();
+    const QString text = BestTimeOf && chooser::IsAcceptableGrid(columns, rows)
+                             ? BestTimeOf(toolkit::NameToBytes(path), columns, rows)
+                             : QString();
+    if (text.isEmpty())
+        return;
+    BestTimeLabel->setText(text);
+    BestTimeLabel->adjustSize();
+    const int left = std::min(Label1->geometry().right() + 10, width() - 4 - BestTimeLabel->width());
+    BestTimeLabel->move(left, Label1->geometry().bottom() - BestTimeLabel->height() - 2);
+    BestTimeLabel->show();
 }
 
 void TForm2::ShowGridLabel(int columns, int rows)

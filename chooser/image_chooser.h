@@ -4,6 +4,8 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 class QCheckBox;
 class QLabel;
@@ -63,6 +65,12 @@ public:
     /// The system's close command and Escape cancel, like ImNo.
     void reject() override;
 
+    /// The player's best time for a picture (path bytes) on a grid, as it
+    /// reads beside the grid label; empty for none. Given by the owner,
+    /// which keeps the records.
+    std::function<QString(const std::string& path, int columns, int rows)> BestTimeOf;
+    ui::TextLabel* BestTimeLabel = nullptr;  ///< beside Label1: the previewed picture's best time
+
     // Controls, bottom to top.
     ui::PictureControl* Image4 = nullptr;  ///< the background; "bg.jp_" with an outline round the preview part
     chooser::ShellTreeView* ShellTreeView1 = nullptr;
@@ -95,6 +103,7 @@ private:
     void ShowPreviewedPicture();
     /// Beside the preview and on the tick; an empty reason hides it.
     void ShowRefusalReason(const QString& reason);
+    void ShowBestTime(const QString& path, int columns, int rows);
     /// No picture chosen, none previewed, no grid shown.
     void ForgetChoice();
 

@@ -30,8 +30,10 @@ void TForm2::CreateWholePictureControls()
     WholePictureBox->move(kWholePicturePlace);
     WholePictureBox->adjustSize();
     connect(WholePictureBox, &QCheckBox::toggled, this, [this] {
-        if (ChosenPath() != NoFile)
+        if (ChosenPath() != NoFile) {
             ShowPreviewedPicture();
+            ShowBestTime(ChosenPath(), ChosenGridCols, ChosenGridRows);
+        }
     });
 
     RefusalLabel = new ui::TextLabel(QString(), this);

@@ -25,7 +25,8 @@ void BuildPuzzle(const BuildInput& input, PieceCutter& cutter, RandomGenerator& 
 {
     output.lists.pieces.Clear();
     output.lists.backgrounds.Clear();
-    AssignEdgeCodes(output.board, input.grid.columns, input.grid.rows, random);
+    if (!input.keepEdgeCodes)
+        AssignEdgeCodes(output.board, input.grid.columns, input.grid.rows, random);
 
     const QImage background = input.backgroundJustDecoded
                                   ? input.boardBackground

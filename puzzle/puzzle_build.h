@@ -23,6 +23,9 @@ struct BuildInput {
     /// The player asked for the whole picture: one larger than the largest
     /// grid shows is cut scaled down (see UsePicture).
     bool wholePicture = false;
+    /// The board already holds the edge codes to cut, those of a game that
+    /// is resumed: the same shapes come back instead of fresh ones.
+    bool keepEdgeCodes = false;
 };
 
 /// What a build writes. A step that fails leaves what the steps before it

@@ -139,3 +139,30 @@ TEST(ReplaceWithLine, FailedWriteKeepsTheOldContents)
             << "no scratch file left behind";
     }
 }
+
+TEST(ReadSmallFile, GivesTheWholeFileUpToItsLimitAndNothingElse)
+{
+    TempFolder folder;
+    const std::string bytes = std::string("two\r\nlines\0with a nul\n", 23);
+    folder.Write("exact", bytes);
+    folder.Write("over", bytes + "x");
+    mkdir(folder.File("folder").c_str(), 0755);
+    ASSERT_EQ(mkfifo(folder.File("pipe").c_str(), 0644), 0);
+    EXPECT_EQ(toolkit::ReadSmallFile(folder.File("exact"), bytes.size()), bytes);
+    EXPECT_FALSE(toolkit::ReadSmallFile(folder.File("over"), bytes.size())) << "one byte beyond the limit";
+    EXPECT_FALSE(toolkit::ReadSmallFile(folder.File("missing"), 100));
+    EXPECT_FALSE(toolkit::ReadSmallFile(folder.File("folder"), 100));
+    EXPECT_FALSE(toolkit::ReadSmallFile(folder.File("pipe"), 100)) << "a pipe without a writer must not block";
+    EXPECT_FALSE(toolkit::ReadSmallFile("/dev/zero", 100));
+}
+
+TEST(ReplaceWithText, WritesTheBytesExactlyAndWholeAndLeavesNoScratchFile)
+{
+    TempFolder folder;
+    const std::string text = std::string("quiltara-games 1\nno line end\0", 29);
+    toolkit::ReplaceWithText(folder.File("games.dat"), text);
+    EXPECT_EQ(folder.Read("games.dat"), text);
+    toolkit::ReplaceWithText(folder.File("games.dat"), "short");
+    EXPECT_EQ(folder.Read("games.dat"), "short");
+    EXPECT_EQ(testing_support::Names(folder.Path()), std::vector<std::string> {"games.dat"});
+}

@@ -1,5 +1,6 @@
 // Widget tests share one application object on the offscreen platform.
 #include "ui/application.h"
+#include "ui/question_box.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,10 @@ int main(int argc, char** argv)
     ui::Application::FailurePastHandler = [](const std::string& message) {
         ADD_FAILURE() << "a failure unwound through Qt's event delivery: " << message;
     };
+    // No modal question may wait for a hand that never comes: unless a test
+    // answers otherwise, the player says Yes, which lets the designed stop
+    // of a game go through as before the question was asked.
+    ui::SetQuestionAnswerer([](const QString&) { return true; });
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

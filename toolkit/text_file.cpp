@@ -257,6 +257,25 @@ std::optional<std::string> ReadFirstLine(const std::string& path)
     return line;
 }
 
+std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t limit)
+{
+    int error = 0;
+    const FileHandle file = OpenForReading(path, FileKind::PlainOnly, error);
+    if (!file)
+        return std::nullopt;
+    std::string bytes;
+    char buffer[8192];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+        bytes.append(buffer, n);
+        if (bytes.size() > limit)
+            return std::nullopt;
+    }
+    if (std::ferror(file.get()))
+        return std::nullopt;
+    return bytes;
+}
+
 void ReplaceWithLine(const std::string& path, const std::string& line)
 {
     ReplaceWithText(path, line + "\r\n");

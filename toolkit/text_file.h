@@ -34,8 +34,13 @@ std::optional<std::string> ReadFirstLine(const std::string& path);
 /// any write permission bit for root, a folder, a device or a pipe.
 void ReplaceWithLine(const std::string& path, const std::string& line);
 
-/// ReplaceWithLine for text of any number of lines, written as it is:
-/// ReplaceWithLine(path, line) is ReplaceWithText(path, line + "\r\n").
+/// ReplaceWithLine for any bytes, written exactly as given: the same whole
+/// file or none, and the same errors.
 void ReplaceWithText(const std::string& path, const std::string& text);
+
+/// The whole of a plain file of at most `limit` bytes. A missing, unreadable
+/// or larger file, a folder, a device or a pipe gives nothing, and no more
+/// than `limit` bytes (and one buffer) are ever read.
+std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t limit);
 
 }  // namespace toolkit

@@ -23,6 +23,30 @@ void Write(const std::filesystem::path& file, const std::string& bytes)
 
 }  // namespace
 
+// A sound 3 x 2 game, and the same with a piece in two places.
+void WriteGamesSeeds(const std::filesystem::path& folder)
+{
+    const std::string game = "quiltara-games 1\n"
+                             "game 75 3 2 5\n"
+                             "picture puzzle/washington.jpg\n"
+                             "stamp 1234 1700000000123456789 42\n"
+                             "edges 3 8 1 10 3 12 5 2 11 8 1 6 7 12 9 2 11 4 1 6 7 4 9 2\n"
+                             "board 0 -1 -1 -1 -1 -1\n"
+                             "tray 5 1 2 3 4 -1\n";
+    Write(folder / "sound", game);
+    std::string twice = game;
+    twice.replace(twice.find("tray 5 1"), 8, "tray 0 1");
+    Write(folder / "twice", twice);
+    Write(folder / "two", game + game.substr(game.find("game ")));
+}
+
+void WriteTimesSeeds(const std::filesystem::path& folder)
+{
+    const std::string key(64, 'c');
+    Write(folder / "sound", "quiltara-times 1\nbest " + key + " 4 3 90\nwin " + key + " 4 3 95\n");
+    Write(folder / "damaged", "quiltara-times 1\nbest " + key + " 40 3 -1\nwin zz 4 3\n");
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -73,5 +97,7 @@ int main(int argc, char** argv)
     n = 0;
     for (const char* text : choices)
         Write(folder / "choices" / ("choices-" + std::to_string(n++)), text);
+    WriteGamesSeeds(folder / "games");
+    WriteTimesSeeds(folder / "times");
     return 0;
 }

@@ -114,6 +114,7 @@ void ProgramTest::StartProgram(const std::vector<std::string>& argv, const std::
     ChildProcess::Options options;
     options.argv = argv;
     options.environment = ClientEnvironment(server_->DisplayName(), home);
+    options.environment.insert(options.environment.end(), extraEnvironment.begin(), extraEnvironment.end());
     options.workingDirectory = workingDirectory;
     options.logFile = logs_.File("program.log");
     options.fileSizeLimit = fileSizeLimit;

@@ -36,6 +36,8 @@ protected:
 
     /// The program's current directory; fill it before StartProgram().
     testing_support::TempFolder folder;
+    /// Added to the program's environment, "NAME=value".
+    std::vector<std::string> extraEnvironment;
     /// Writes bg.jp_ in one flat colour; returns the colour the program will
     /// decode from it, which every unmarked pixel of the face shows.
     QRgb WriteFlatBackground(QRgb colour, QSize size = {900, 620});

@@ -305,6 +305,19 @@ bool XSession::WindowManagerReady()
     return managed;
 }
 
+void XSession::Activate(WindowId window)
+{
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;  // from a pager: the request of a user's own hand
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(display_, False);
+}
+
 void XSession::WatchMoveRequests()
 {
     // A request to the window manager is sent to the root window for every

@@ -51,6 +51,9 @@ public:
     void Press(int button = 1);
     void Release(int button = 1);
     void TapKey(const char* keysymName);
+    /// Asks the window manager to bring the window back and give it the
+    /// focus, as a click on its taskbar entry does (_NET_ACTIVE_WINDOW).
+    void Activate(WindowId window);
 
     /// True while another client holds the pointer grabbed, as a window
     /// manager does while it moves a window. Never call it while a client

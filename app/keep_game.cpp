@@ -1,0 +1,156 @@
+// The game kept from run to run, the clock that stands while nobody plays,
+// and the best times.
+#include "app/main_window.h"
+
+#include "ui/news_popup.h"
+#include "ui/picture_button.h"
+#include "ui/picture_control.h"
+#include "ui/text_label.h"
+#include "play/clock_text.h"
+#include "play/kept_game.h"
+#include "play/piece_window.h"
+
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+
+/// How long the news of a win stays beside the clock.
+constexpr int kWinNewsMs = 20000;
+
+QString TimeText(int seconds)
+{
+    return QString::fromStdString(play::DurationText(seconds));
+}
+
+}  // namespace
+
+void TForm1::KeepGame()
+{
+    keepPending_ = false;
+    // Only a game under way is kept; one that ended is forgotten where it ended.
+    if (GameStopped || !laidOutStamp_ || laidOutFor_ != ImagePath || Tray.StackSize != ColCount * RowCount)
+        return;
+    play::PieceInHand inHand;
+    if (Dragging && LiftedFrom >= 0)
+        inHand = {PieceWindow->CurrentPiece, LiftedFrom};
+    keeper_.Keep(play::CaptureGame(ImagePath, *laidOutStamp_, Board, {ColCount, RowCount}, Tray, ElapsedSeconds,
+                                   inHand));
+}
+
+void TForm1::KeepGameSoon()
+{
+    if (keepPending_ || GameStopped)
+        return;
+    keepPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (keepPending_)
+            KeepGame();
+    });
+}
+
+void TForm1::ForgetGame()
+{
+    keepPending_ = false;
+    keeper_.Forget(ImagePath);
+}
+
+void TForm1::PlayerIsBack()
+{
+    hold_.waitingForPlayer = false;
+}
+
+bool TForm1::ResumeKeptGame()
+{
+    const puzzle::GridSize grid {ColCount, RowCount};
+    const std::optional<play::KeptGame> kept = keeper_.Resume(ImagePath, grid);
+    if (!kept)
+        return false;
+    if (WinNews)
+        WinNews->hide();
+    play::PutOnBoard(*kept, Board);
+    CutPuzzle(Background::JustDecoded, EdgeCodes::AsOnBoard);
+    for (int c = 0; c < ColCount; ++c) {
+        for (int r = 0; r < RowCount; ++r) {
+            const int piece = Board.Cell(c, r).Occupant;
+            if (piece >= 0)
+                ImageList1.Draw(Image1->Canvas(), c * puzzle::CellPitchX, r * puzzle::CellPitchY, piece,
+                                toolkit::DrawStyle::Transparent);
+        }
+    }
+    Image1->update();
+    Tray = play::TrayOf(*kept);
+    ShowTrayPiece();
+    ShowBuiltPuzzle();
+    ElapsedSeconds = kept->elapsedSeconds;
+    Label1->setText(QString::fromStdString(play::ClockText(ElapsedSeconds, ShowTime)));
+    ImLamp->SetPicture(lamp1->Picture());
+    GameStopped = false;
+    ClockRunning = true;
+    // The seconds spent finding the window again are not the game's.
+    hold_.waitingForPlayer = true;
+    return true;
+}
+
+void TForm1::Win()
+{
+    StopGame();
+    // The final time stays on show, in red, until the next build.
+    Label1->SetTextColour(QColor(200, 0, 0));
+    ForgetGame();
+    RecordWinTime();
+}
+
+// The news goes beside the clock, where it covers nothing of the finished
+// picture and asks for no answer.
+void TForm1::RecordWinTime()
+{
+    const int seconds = std::max(0, ElapsedSeconds);
+    const std::optional<play::WinOutcome> outcome = play::RecordWinInFile(ImagePath, {ColCount, RowCount}, seconds);
+    bestTimeToFind_ = false;
+    if (!outcome)
+        return;
+    const QString news = QString::fromStdString(play::WinNewsText(*outcome, seconds));
+    Label1->setToolTip(news);
+    if (!WinNews)
+        WinNews = new ui::NewsPopup(this);
+    WinNews->Show(news, Label1->mapToGlobal(QPoint(0, Label1->height() + 4)), kWinNewsMs);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Label1 && event->type() == QEvent::ToolTip && bestTimeToFind_)
+        ShowBestTimeOnClock();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::ShowBestTimeOnClock()
+{
+    bestTimeToFind_ = false;
+    const std::optional<int> best = play::BestTimeInFile(ImagePath, {ColCount, RowCount});
+    Label1->setToolTip(best ? QStringLiteral("Best time: %1").arg(TimeText(*best)) : QString());
+}
+
+void TForm1::NoteWindowAway()
+{
+    hold_.windowAway = isMinimized() || !isVisible();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        NoteWindowAway();
+    QWidget::changeEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    NoteWindowAway();
+}
+
+void TForm1::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    NoteWindowAway();
+}

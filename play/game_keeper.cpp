@@ -1,0 +1,90 @@
+#include "play/game_keeper.h"
+
+#include "toolkit/text_file.h"
+#include "play/kept_games_file.h"
+
+namespace play {
+namespace {
+
+template <class Write>
+bool WriteQuietly(Write write)
+{
+    try {
+        write();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+BestTimes ReadBestTimes(const std::string& file)
+{
+    const auto text = toolkit::ReadSmallFile(file, kLongestBestTimesFile);
+    return text ? ParseBestTimes(*text) : BestTimes {};
+}
+
+}  // namespace
+
+void GameKeeper::LoadOnce()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    if (const auto text = toolkit::ReadSmallFile(file_, kLongestKeptGamesFile))
+        games_ = ParseKeptGames(*text);
+}
+
+bool GameKeeper::Write()
+{
+    return WriteQuietly([&] { toolkit::ReplaceWithText(file_, FormatKeptGames(games_)); });
+}
+
+std::optional<KeptGame> GameKeeper::Resume(const std::string& picture, puzzle::GridSize grid)
+{
+    LoadOnce();
+    for (const KeptGame& game : games_) {
+        if (game.picture != picture)
+            continue;
+        if (StampOfPicture(picture) == game.stamp && game.grid.columns == grid.columns && game.grid.rows == grid.rows)
+            return game;
+        play::Forget(games_, picture);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool GameKeeper::Keep(KeptGame game)
+{
+    LoadOnce();
+    if (!IsSound(game))
+        return false;
+    PutFirst(games_, std::move(game));
+    return Write();
+}
+
+void GameKeeper::Forget(const std::string& picture)
+{
+    LoadOnce();
+    if (play::Forget(games_, picture))
+        Write();
+}
+
+std::optional<WinOutcome> RecordWinInFile(const std::string& picture, puzzle::GridSize grid, std::int32_t seconds,
+                                          const std::string& file)
+{
+    const auto key = PictureContentKey(picture);
+    if (!key)
+        return std::nullopt;
+    BestTimes times = ReadBestTimes(file);
+    const WinOutcome outcome = RecordWin(times, {*key, grid, seconds});
+    WriteQuietly([&] { toolkit::ReplaceWithText(file, FormatBestTimes(times)); });
+    return outcome;
+}
+
+std::optional<std::int32_t> BestTimeInFile(const std::string& picture, puzzle::GridSize grid, const std::string& file)
+{
+    const auto key = PictureContentKey(picture);
+    return key ? BestTimeFor(ReadBestTimes(file), *key, grid) : std::nullopt;
+}
+
+}  // namespace play

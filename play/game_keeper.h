@@ -1,0 +1,47 @@
+#pragma once
+
+#include "play/best_times.h"
+#include "play/kept_game.h"
+#include "play/kept_games_file.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace play {
+
+/// The games in progress of every picture, in their file beside
+/// settings.dat. The file is read once, on first use; each change writes it
+/// whole. The file is outside input: whatever cannot be read is as if it
+/// were not there, and a write that fails leaves the game going (the next
+/// move tries again), since no box may come between the player and a move.
+class GameKeeper {
+public:
+    explicit GameKeeper(std::string file = kKeptGamesFile) : file_(std::move(file)) {}
+
+    /// The kept game of this picture when it can be shown as it stands now:
+    /// the same file, unchanged, cut into the same grid. One that cannot is
+    /// dropped at the next write.
+    std::optional<KeptGame> Resume(const std::string& picture, puzzle::GridSize grid);
+    /// True when the file now holds the game.
+    bool Keep(KeptGame game);
+    void Forget(const std::string& picture);
+
+private:
+    void LoadOnce();
+    bool Write();
+
+    std::string file_;
+    std::vector<KeptGame> games_;
+    bool loaded_ = false;
+};
+
+/// Records a win in the times file beside settings.dat; nothing when the
+/// picture cannot be read. A file that cannot be written keeps the records
+/// it had.
+std::optional<WinOutcome> RecordWinInFile(const std::string& picture, puzzle::GridSize grid, std::int32_t seconds,
+                                          const std::string& file = kBestTimesFile);
+std::optional<std::int32_t> BestTimeInFile(const std::string& picture, puzzle::GridSize grid,
+                                           const std::string& file = kBestTimesFile);
+
+}  // namespace play

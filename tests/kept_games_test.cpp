@@ -1,0 +1,187 @@
+// The games file: what a game is kept as, and what a damaged or hostile file
+// gives back.
+#include "play/best_times.h"
+#include "play/game_keeper.h"
+#include "play/kept_games_file.h"
+#include "puzzle/random.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+using namespace play;
+
+namespace {
+
+/// A 4 x 3 game half played: pieces 0 and 5 at home, the rest in the tray.
+KeptGame HalfPlayed(const std::string& picture = "pics/a.jpg")
+{
+    puzzle::Board board;
+    puzzle::RandomGenerator random;
+    puzzle::AssignEdgeCodes(board, 4, 3, random);
+    puzzle::TrayStack tray;
+    puzzle::DealPieces(tray, 12, random);
+    for (const int piece : {0, 5}) {
+        const puzzle::CellIndex home = puzzle::HomeCell(piece, 3);
+        board.Cell(home.col, home.row).Occupant = piece;
+        for (int slot = 0; slot < tray.StackSize; ++slot)
+            if (tray.PieceStack[slot] == piece)
+                tray.PieceStack[slot] = puzzle::NoPiece;
+    }
+    return CaptureGame(picture, {1234, 1'700'000'000'123'456'789, 42}, board, {4, 3}, tray, 75);
+}
+
+void ExpectSame(const KeptGame& a, const KeptGame& b)
+{
+    EXPECT_EQ(a.picture, b.picture);
+    EXPECT_EQ(a.stamp, b.stamp);
+    EXPECT_EQ(a.grid.columns, b.grid.columns);
+    EXPECT_EQ(a.grid.rows, b.grid.rows);
+    EXPECT_EQ(a.edges, b.edges);
+    EXPECT_EQ(a.occupants, b.occupants);
+    EXPECT_EQ(a.stack, b.stack);
+    EXPECT_EQ(a.stackTop, b.stackTop);
+    EXPECT_EQ(a.elapsedSeconds, b.elapsedSeconds);
+}
+
+/// The text of one game with one of its lines replaced.
+std::string WithLine(const KeptGame& game, const std::string& key, const std::string& line)
+{
+    std::string text = FormatKeptGames({game});
+    const std::size_t at = text.find("\n" + key + " ");
+    const std::size_t end = text.find('\n', at + 1);
+    return text.replace(at + 1, end - at - 1, line);
+}
+
+}  // namespace
+
+TEST(KeptGames, AGameReadsBackExactlyAndSeveralKeepTheirOrder)
+{
+    const KeptGame a = HalfPlayed("pics/a.jpg");
+    const KeptGame b = HalfPlayed("/home/p/b c.jpg");
+    ASSERT_TRUE(IsSound(a));
+    const std::vector<KeptGame> back = ParseKeptGames(FormatKeptGames({a, b}));
+    ASSERT_EQ(back.size(), 2u);
+    ExpectSame(back[0], a);
+    ExpectSame(back[1], b);
+    // Line ends as an editor on another system may leave them.
+    std::string crlf;
+    for (const char c : FormatKeptGames({a}))
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    ASSERT_EQ(ParseKeptGames(crlf).size(), 1u);
+}
+
+TEST(KeptGames, APieceInHandIsKeptInTheCellItCameFrom)
+{
+    KeptGame game = HalfPlayed();
+    puzzle::Board board;
+    PutOnBoard(game, board);
+    board.Cell(1, 2).Occupant = puzzle::NoPiece;  // piece 5 lifted
+    const KeptGame kept = CaptureGame(game.picture, game.stamp, board, game.grid, TrayOf(game), 75, {5, 5});
+    EXPECT_TRUE(IsSound(kept));
+    EXPECT_EQ(kept.occupants, game.occupants);
+}
+
+TEST(KeptGames, ADamagedEntryIsDroppedAndTheOthersKept)
+{
+    const KeptGame game = HalfPlayed();
+    const KeptGame other = HalfPlayed("other.jpg");
+    const std::string good = FormatKeptGames({other}).substr(std::string("quiltara-games 1\n").size());
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    std::string twoInOneCell = WithLine(game, "board", "board 0 -1 -1 -1 -1 0 -1 -1 -1 -1 -1 -1");
+    std::string trayHoldsPlaced = WithLine(game, "tray", "tray 0 1 2 3 4 5 6 7 8 9 10 11");
+    std::string pieceOutOfRange = WithLine(game, "board", "board 12 -1 -1 -1 -1 5 -1 -1 -1 -1 -1 -1");
+    std::string wrongCell = WithLine(game, "board", "board -1 0 -1 -1 -1 5 -1 -1 -1 -1 -1 -1");
+    std::string tooFew = WithLine(game, "board", "board 0 -1 -1");
+    std::string hugeNumber = WithLine(game, "board", "board 99999999999999999999999 -1");
+    KeptGame flat = game;
+    flat.edges[0] = {3, 4, 1, 2};  // cell (0, 0) flat all round, its neighbours not
+    std::string flatInside = FormatKeptGames({flat});
+    std::string megabyteLine = "quiltara-games 1\ngame 75 4 3 11\npicture " + std::string(1 << 20, 'x') + "\n";
+    std::string cut = FormatKeptGames({game});
+    cut.resize(cut.size() - 20);
+    const Case cases[] = {
+        {"two pieces in one cell", twoInOneCell},
+        {"a cell names a piece the tray also holds", trayHoldsPlaced},
+        {"a piece number out of range", pieceOutOfRange},
+        {"a piece in a cell of other sides", wrongCell},
+        {"too few cells", tooFew},
+        {"a number beyond any type", hugeNumber},
+        {"a flat side inside the grid", flatInside},
+        {"a path of a megabyte", megabyteLine},
+        {"truncated", cut},
+        {"a grid of 11 columns", WithLine(game, "game", "game 75 11 3 11")},
+        {"a clock beyond its range", WithLine(game, "game", "game 999999999 4 3 11")},
+        {"the top slot beyond the stack", WithLine(game, "game", "game 75 4 3 12")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(ParseKeptGames(c.text).empty());
+        // The same damage ahead of a sound game leaves that one readable.
+        const std::vector<KeptGame> both = ParseKeptGames(c.text + "\n" + good);
+        ASSERT_EQ(both.size(), 1u);
+        EXPECT_EQ(both[0].picture, "other.jpg");
+    }
+}
+
+TEST(KeptGames, AnotherFormatOrVersionGivesNothing)
+{
+    std::string text = FormatKeptGames({HalfPlayed()});
+    for (const std::string& first : {"quiltara-games 2", "", "QUILTARA-GAMES 1", "\xEF\xBB\xBFquiltara-games"}) {
+        std::string changed = text;
+        changed.replace(0, changed.find('\n'), first);
+        EXPECT_TRUE(ParseKeptGames(changed).empty()) << first;
+    }
+}
+
+TEST(KeptGames, TheLeastRecentlyPlayedGoesFirstAndAPictureHasOneGame)
+{
+    std::vector<KeptGame> games;
+    for (std::size_t i = 0; i <= kMostKeptGames; ++i)
+        PutFirst(games, HalfPlayed("p" + std::to_string(i) + ".jpg"));
+    ASSERT_EQ(games.size(), kMostKeptGames);
+    EXPECT_EQ(games.front().picture, "p" + std::to_string(kMostKeptGames) + ".jpg");
+    EXPECT_EQ(games.back().picture, "p1.jpg") << "p0 was played least recently";
+    PutFirst(games, HalfPlayed("p3.jpg"));
+    EXPECT_EQ(games.size(), kMostKeptGames);
+    EXPECT_EQ(games.front().picture, "p3.jpg");
+    EXPECT_EQ(std::count_if(games.begin(), games.end(), [](const KeptGame& g) { return g.picture == "p3.jpg"; }), 1);
+}
+
+// The keeper on real files: a changed picture or another grid is no longer
+// its game, and the stale entry leaves the file at the next write.
+TEST(GameKeeper, AChangedPictureOrGridIsIgnoredAndDroppedAtTheNextWrite)
+{
+    testing_support::TempFolder folder;
+    testing_support::ScopedCurrentDir inside(folder.Path());
+    folder.Write("a.jpg", "first");
+    folder.Write("b.jpg", "other");
+    KeptGame a = HalfPlayed("a.jpg");
+    a.stamp = *StampOfPicture("a.jpg");
+    KeptGame b = HalfPlayed("b.jpg");
+    b.stamp = *StampOfPicture("b.jpg");
+    {
+        GameKeeper keeper;
+        ASSERT_TRUE(keeper.Keep(a));
+        ASSERT_TRUE(keeper.Keep(b));
+    }
+    {
+        GameKeeper keeper;
+        EXPECT_FALSE(keeper.Resume("a.jpg", {3, 4})) << "another grid";
+    }
+    {
+        GameKeeper keeper;
+        ASSERT_TRUE(keeper.Resume("a.jpg", {4, 3}));
+        folder.Write("a.jpg", "changed, and longer");
+        EXPECT_FALSE(keeper.Resume("a.jpg", {4, 3}));
+        keeper.Forget("nothing kept");
+        ASSERT_TRUE(keeper.Keep(b));
+    }
+    const std::vector<KeptGame> left = ParseKeptGames(folder.Read(kKeptGamesFile));
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].picture, "b.jpg");
+    EXPECT_EQ(testing_support::Names(folder.Path()), (std::vector<std::string> {"a.jpg", "b.jpg", "games.dat"}))
+        << "no scratch file left behind";
+}
