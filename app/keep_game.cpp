@@ -117,11 +117,10 @@ void TForm1::RecordWinTime()
     WinNews->Show(news, Label1->mapToGlobal(QPoint(0, Label1->height() + 4)), kWinNewsMs);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
+void TForm1::NoticeClockTooltip(QObject* watched, QEvent* event)
 {
     if (watched == Label1 && event->type() == QEvent::ToolTip && bestTimeToFind_)
         ShowBestTimeOnClock();
-    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::ShowBestTimeOnClock()

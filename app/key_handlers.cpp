@@ -142,7 +142,7 @@ void TForm1::LeaveKeyboardPlay()
     DescribePlay();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
+void TForm1::NoticeMousePress(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && watched->isWidgetType()) {
@@ -150,5 +150,4 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         if ((widget == this || isAncestorOf(widget)) && (cursor_.Shown() || cursor_.Carrying()))
             ui::RunHandler([this] { LeaveKeyboardPlay(); });
     }
-    return QWidget::eventFilter(watched, event);
 }

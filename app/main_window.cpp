@@ -29,7 +29,6 @@ TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint)
     mover_ = new ui::WindowMover(this);
     CreateControls();
     BindHandlers();
-    Label1->installEventFilter(this);
     // It ticks from creation to the end, game or not.
     Timer2 = new QTimer(this);
     Timer2->setInterval(1000);
@@ -39,6 +38,8 @@ TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint)
     // press anywhere in it hands play back to the mouse.
     setFocusPolicy(Qt::StrongFocus);
     cursorFrame_ = new ui::CellFrame(this);
+    // Sees every event of the program: presses that end keyboard play, and
+    // the clock's tooltip, whose best time is looked up only when asked for.
     qApp->installEventFilter(this);
     NameControls();
 }
@@ -136,4 +137,11 @@ void TForm1::BindHandlers()
     ImSettings->OnClick = [this] { Button5Click(); };
     ImLook->OnMouseDown = [this](QMouseEvent* e) { Button1MouseDown(e); };
     ImLook->OnMouseUp = [this](QMouseEvent* e) { Button1MouseUp(e); };
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    NoticeMousePress(watched, event);
+    NoticeClockTooltip(watched, event);
+    return QWidget::eventFilter(watched, event);
 }

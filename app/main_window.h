@@ -140,9 +140,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void NoticeMousePress(QObject* watched, QEvent* event);
+    void NoticeClockTooltip(QObject* watched, QEvent* event);
     void RunStartUp();
     void CreateControls();
     void BindHandlers();

@@ -129,7 +129,7 @@ TEST(KeptGames, ADamagedEntryIsDroppedAndTheOthersKept)
 TEST(KeptGames, AnotherFormatOrVersionGivesNothing)
 {
     std::string text = FormatKeptGames({HalfPlayed()});
-    for (const std::string& first : {"quiltara-games 2", "", "QUILTARA-GAMES 1", "\xEF\xBB\xBFquiltara-games"}) {
+    for (const char* first : {"quiltara-games 2", "", "QUILTARA-GAMES 1", "\xEF\xBB\xBFquiltara-games"}) {
         std::string changed = text;
         changed.replace(0, changed.find('\n'), first);
         EXPECT_TRUE(ParseKeptGames(changed).empty()) << first;

@@ -82,9 +82,11 @@ TEST_F(ProgramTest, TheAccessibilityTreeNamesEveryControlAndFollowsTheGame)
         << Describe(ending) << ": the walker found no running clock\n" << dump.str() << ProgramLog();
 
     // Every control on show under the main window has a name.
-    for (const Node& node : nodes)
-        if (node.depth >= 2 && node.showing)
+    for (const Node& node : nodes) {
+        if (node.depth >= 2 && node.showing) {
             EXPECT_FALSE(node.name.isEmpty()) << "a " << node.role.toStdString() << " without a name\n" << dump.str();
+        }
+    }
     for (const char* button : {"Close", "Minimize", "Help", "Set Image", "Quiltara Homepage", "Lamp", "Hint"}) {
         const Node* node = Named(nodes, button);
         ASSERT_TRUE(node) << button << "\n" << dump.str();

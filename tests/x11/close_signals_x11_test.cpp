@@ -147,8 +147,9 @@ TEST_P(SignalAtStartUpBox, FirstSignalClosesTheBoxAndEndsTheProgram)
     const auto ending = Program().WaitForExit(kPatience);
     ASSERT_TRUE(ending) << "one signal must do";
     EXPECT_EQ(Describe(*ending), c.status) << ProgramLog();
-    if (c.settings)
+    if (c.settings) {
         EXPECT_EQ(folder.Read("settings.dat"), c.settings);
+    }
 }
 
 // A start-up that cannot lay out the window ends with status 1 and writes
