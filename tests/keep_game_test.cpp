@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -288,4 +289,36 @@ TEST_F(KeepGameTest, ADamagedOrForeignGamesFileNeverStopsTheGameFromStarting)
         EXPECT_TRUE(form->GameStopped);
         EXPECT_EQ(form->ImageList1.Count(), 12);
     }
+}
+
+TEST_F(KeepGameTest, KeysKeepTheGameAsTheMouseDoes)
+{
+    const auto key = [this](int code) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.get(), &press);
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.get(), &release);
+        QCoreApplication::processEvents();
+    };
+    key(Qt::Key_Space);
+    ASSERT_FALSE(form->GameStopped);
+    for (int code : {int(Qt::Key_Tab), int(Qt::Key_Backtab), int(Qt::Key_Backtab)}) {
+        const int topBefore = form->Tray.StackTop;
+        key(code);
+        ASSERT_NE(form->Tray.StackTop, topBefore);
+        ASSERT_EQ(KeptGames().size(), 1u);
+        EXPECT_EQ(KeptGames()[0].stackTop, form->Tray.StackTop) << "a step through the tray is kept, key " << code;
+    }
+
+    const int piece = form->PieceWindow->CurrentPiece;
+    const puzzle::CellIndex home = puzzle::HomeCell(piece, form->RowCount);
+    key(Qt::Key_Right);  // the first board key only shows the cursor, on the top-left cell
+    for (int c = 0; c < home.col; ++c)
+        key(Qt::Key_Right);
+    for (int r = 0; r < home.row; ++r)
+        key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    ASSERT_EQ(form->Board.Cell(home.col, home.row).Occupant, piece);
+    EXPECT_EQ(KeptGames().at(0).occupants, Occupants()) << "a piece placed by a key is kept";
+    EXPECT_EQ(BrokenPlayRule(*form), "");
 }
