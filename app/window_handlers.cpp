@@ -10,7 +10,6 @@
 #include "ui/window_mover.h"
 
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QMouseEvent>
 #include <QUrl>
 
@@ -54,10 +53,7 @@ void TForm1::ImQuestionClick()
     // handler reports a missing page in its own way, if at all. Where nothing
     // opens the page (no browser installed), our own viewer shows it.
     const QString page = toolkit::NameFromBytes(toolkit::ProgramFolder() + "/HELP/help.htm");
-    ui::OpenWithDesktop(page, this, [this, page] {
-        if (QFileInfo(page).isFile())
-            ui::ShowPageInViewer(page, this);
-    });
+    ui::OpenWithDesktop(page, this, [this, page] { ui::ShowPageInViewer(page, this); });
 }
 
 void TForm1::ImWebClick()

@@ -2,6 +2,7 @@
 // viewer shows it.
 #include "tests/support/chooser_driver.h"
 #include "tests/support/temp_folder.h"
+#include "toolkit/file_names.h"
 #include "ui/desktop_opener.h"
 #include "ui/help_viewer.h"
 
@@ -75,6 +76,24 @@ TEST(ShowPageInViewer, ShowsThePageUnderItsTitleInOneWindowPerOwner)
     EXPECT_TRUE(viewers[0]->isWindow());
     EXPECT_EQ(viewers[0]->windowTitle(), "Quiltara help");
     EXPECT_TRUE(viewers[0]->toPlainText().contains("Drag the piece."));
+}
+
+// The program's folder may have any name Linux allows, and a missing page
+// opens no empty window.
+TEST(ShowPageInViewer, ReadsAPageInAFolderWhoseNameIsNotUtf8AndShowsNothingForNoPage)
+{
+    TempFolder folder;
+    folder.Write("caf\xE9/help.htm", "<html><head><title>Quiltara help</title></head><body><p>Drag the piece.</p></body></html>");
+    QWidget owner;
+    ui::ShowPageInViewer(toolkit::NameFromBytes(folder.File("caf\xE9/help.htm")), &owner);
+    const auto viewers = owner.findChildren<QTextBrowser*>();
+    ASSERT_EQ(viewers.size(), 1);
+    EXPECT_EQ(viewers[0]->windowTitle(), "Quiltara help");
+    EXPECT_TRUE(viewers[0]->toPlainText().contains("Drag the piece."));
+
+    QWidget alone;
+    ui::ShowPageInViewer(toolkit::NameFromBytes(folder.File("caf\xE9/none.htm")), &alone);
+    EXPECT_TRUE(alone.findChildren<QTextBrowser*>().isEmpty());
 }
 
 // A band of rows of the rendered page that hold anything but paper: a line

@@ -1,6 +1,8 @@
 #include "ui/help_viewer.h"
 
 #include "toolkit/contrast.h"
+#include "toolkit/file_names.h"
+#include "toolkit/text_file.h"
 
 #include <QKeyEvent>
 #include <QTextBlock>
@@ -15,6 +17,8 @@ namespace ui {
 namespace {
 
 const char* const kViewerName = "PageViewer";
+/// Far more than our one self-contained page; a larger file is no help page.
+constexpr std::size_t kLargestPage = 4 * 1024 * 1024;
 
 /// WCAG AA asks 4.5 : 1 for body text. Thin anti-aliased strokes seldom
 /// reach their full colour on screen, so text is made a little stronger.
@@ -71,6 +75,11 @@ void ShowPageInViewer(const QString& path, QWidget* owner)
 {
     auto* viewer = owner->findChild<QTextBrowser*>(QLatin1String(kViewerName), Qt::FindDirectChildrenOnly);
     if (!viewer) {
+        // Read by its exact bytes: Qt's own file access cannot open a path
+        // whose folder names are not UTF-8. The page is self-contained.
+        const std::optional<std::string> page = toolkit::ReadSmallFile(toolkit::NameToBytes(path), kLargestPage);
+        if (!page)
+            return;
         // A window of its own that closes with its owner.
         viewer = new PageViewer(owner);
         viewer->setObjectName(QLatin1String(kViewerName));
@@ -78,7 +87,7 @@ void ShowPageInViewer(const QString& path, QWidget* owner)
         viewer->setAttribute(Qt::WA_DeleteOnClose);
         viewer->setOpenExternalLinks(true);
         viewer->resize(640, 560);
-        viewer->setSource(QUrl::fromLocalFile(path));
+        viewer->setHtml(QString::fromUtf8(*page));
         ShowOnPaper(*viewer);
         const QString title = viewer->documentTitle();
         viewer->setWindowTitle(title.isEmpty() ? QStringLiteral("Quiltara Help") : title);
