@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRgb>
 #include <QSize>
+#include <cstdint>
 #include <vector>
 
 namespace toolkit {
@@ -26,9 +27,20 @@ private:
     void SumAcross(const QRgb* row);
     void FinishTargetRow();
 
+    /// The source columns under one target column: the first and the last,
+    /// each weighted by how much of it the target column covers, and whole
+    /// ones between.
+    struct ColumnSpan {
+        int first;
+        int last;
+        std::uint32_t firstPart;
+        std::uint32_t lastPart;
+    };
+
     QSize source_;
     QImage target_;
-    std::vector<double> across_;  ///< the current source row shrunk to the target's width
+    std::vector<ColumnSpan> spans_;  ///< one per target column
+    std::vector<double> across_;     ///< the current source row shrunk to the target's width
     std::vector<double> sums_;    ///< the current target row, weighted
     int sourceRow_ = 0;
     int targetRow_ = 0;
