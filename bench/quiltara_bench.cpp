@@ -168,8 +168,6 @@ int main(int argc, char** argv)
     bench::WritePhotoLikeJpeg(pictures[1].path, 6000, 4000, false);
     bench::WritePhotoLikeJpeg(pictures[2].path, 6000, 4000, true);
     bench::WriteCameraLikeJpeg(pictures[3].path, 6000, 4000);
-    for (const Picture& picture : pictures)
-        std::printf("%-24s %5.2f bits per pixel\n", picture.label.c_str(), BitsPerPixel(picture.path));
     const toolkit::ImageList masks = puzzle::MakeOutlineTemplates();
     const QImage boardBackground = toolkit::DecodeJpeg(background).convertToFormat(QImage::Format_RGB32);
 
@@ -246,6 +244,9 @@ int main(int argc, char** argv)
     PrintRatio(times, "FitWhole/6000x4000-camera", "FullDecode/6000x4000-camera", "(target <= 0.35)");
     PrintRatio(times, "ShapePieceWindow/one piece", small, "");
     PrintRatio(times, "StartUp/1600x1200", small, "");
+    std::printf("\nThe pictures' files, to judge them against a camera's (typically 2 to 4 bits per pixel)\n");
+    for (const Picture& picture : pictures)
+        std::printf("%-36s %5.2f bits per pixel\n", picture.label.c_str(), BitsPerPixel(picture.path));
     fs::remove_all(folder);
     return 0;
 }
