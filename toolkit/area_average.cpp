@@ -47,7 +47,8 @@ void AreaAverager::SumAcross(const QRgb* row)
             blue += static_cast<std::uint64_t>(qBlue(row[x]));
         }
         // A span of one source column has no last part: it counts once.
-        out[0] = double(whole * red + span.firstPart * std::uint64_t(qRed(first)) + span.lastPart * std::uint64_t(qRed(last)));
+        out[0] = double(whole * red + span.firstPart * std::uint64_t(qRed(first)) +
+                        span.lastPart * std::uint64_t(qRed(last)));
         out[1] = double(whole * green + span.firstPart * std::uint64_t(qGreen(first)) +
                         span.lastPart * std::uint64_t(qGreen(last)));
         out[2] = double(whole * blue + span.firstPart * std::uint64_t(qBlue(first)) +
