@@ -38,7 +38,16 @@ namespace fs = std::filesystem;
 struct Picture {
     std::string label;  ///< as the results name it
     std::string path;
+    bool fitOnly = false;  ///< timed only for the whole picture's fit and its reference
 };
+
+// Bits per pixel of a JPEG file, to judge a bench picture against camera
+// files (typically 2 to 4).
+double BitsPerPixel(const std::string& path)
+{
+    const toolkit::JpegHeader header = toolkit::ReadJpegHeader(path);
+    return static_cast<double>(fs::file_size(path)) * 8.0 / (double(header.width) * header.height);
+}
 
 const puzzle::GridSize kGrid {10, 10};
 
@@ -151,12 +160,14 @@ int main(int argc, char** argv)
         {"1600x1200", (folder / "1600x1200.jpg").string()},
         {"6000x4000", (folder / "6000x4000.jpg").string()},
         {"6000x4000-progressive", (folder / "6000x4000-progressive.jpg").string()},
+        {"6000x4000-camera", (folder / "6000x4000-camera.jpg").string(), true},
     };
     std::printf("Drawing the pictures...\n");
     bench::WritePhotoLikeJpeg(background, 900, 620, false);
     bench::WritePhotoLikeJpeg(pictures[0].path, 1600, 1200, false);
     bench::WritePhotoLikeJpeg(pictures[1].path, 6000, 4000, false);
     bench::WritePhotoLikeJpeg(pictures[2].path, 6000, 4000, true);
+    bench::WriteCameraLikeJpeg(pictures[3].path, 6000, 4000);
     const toolkit::ImageList masks = puzzle::MakeOutlineTemplates();
     const QImage boardBackground = toolkit::DecodeJpeg(background).convertToFormat(QImage::Format_RGB32);
 
@@ -165,12 +176,16 @@ int main(int argc, char** argv)
     std::printf("%-24s %12s %12s %12s %12s\n", "picture", "full decode", "build", "preview", "fit whole");
     for (const Picture& picture : pictures) {
         const double decode = PeakMegabytes([&] { toolkit::DecodeJpeg(picture.path); });
+        const double fit = PeakMegabytes([&] { FitWhole(picture.path); });
+        if (picture.fitOnly) {
+            std::printf("%-24s %12.1f %12s %12s %12.1f\n", picture.label.c_str(), decode, "-", "-", fit);
+            continue;
+        }
         const double build = PeakMegabytes([&] {
             Build result;
             BuildPuzzle(picture.path, background, boardBackground, masks, result);
         });
         const double preview = PeakMegabytes([&] { chooser::DecodePreview(picture.path); });
-        const double fit = PeakMegabytes([&] { FitWhole(picture.path); });
         std::printf("%-24s %12.1f %12.1f %12.1f %12.1f\n", picture.label.c_str(), decode, build, preview, fit);
     }
     std::printf("\n");
@@ -185,12 +200,14 @@ int main(int argc, char** argv)
     auto build = std::make_shared<Build>();
     for (const Picture& picture : pictures) {
         Register("FullDecode/" + picture.label, [picture] { benchmark::DoNotOptimize(toolkit::DecodeJpeg(picture.path)); });
+        Register("FitWhole/" + picture.label, [picture] { benchmark::DoNotOptimize(FitWhole(picture.path)); });
+        if (picture.fitOnly)
+            continue;
         Register("Build10x10/" + picture.label, [=, &masks, &boardBackground] {
             BuildPuzzle(picture.path, background, boardBackground, masks, *build);
         });
         Register("Preview/" + picture.label,
                  [picture] { benchmark::DoNotOptimize(chooser::DecodePreview(picture.path)); });
-        Register("FitWhole/" + picture.label, [picture] { benchmark::DoNotOptimize(FitWhole(picture.path)); });
     }
     BuildPuzzle(pictures[0].path, background, boardBackground, masks, *build);
     Register("ShapePieceWindow/one piece", [build] {
@@ -224,8 +241,12 @@ int main(int argc, char** argv)
     PrintRatio(times, "FitWhole/1600x1200", small, "");
     PrintRatio(times, "FitWhole/6000x4000", "FullDecode/6000x4000", "(target <= 0.35)");
     PrintRatio(times, "FitWhole/6000x4000-progressive", "FullDecode/6000x4000-progressive", "");
+    PrintRatio(times, "FitWhole/6000x4000-camera", "FullDecode/6000x4000-camera", "(target <= 0.35)");
     PrintRatio(times, "ShapePieceWindow/one piece", small, "");
     PrintRatio(times, "StartUp/1600x1200", small, "");
+    std::printf("\nThe pictures' files, to judge them against a camera's (typically 2 to 4 bits per pixel)\n");
+    for (const Picture& picture : pictures)
+        std::printf("%-36s %5.2f bits per pixel\n", picture.label.c_str(), BitsPerPixel(picture.path));
     fs::remove_all(folder);
     return 0;
 }

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <QTransform>
+#include <algorithm>
+#include <cmath>
 
 using namespace testing_support;
 
@@ -270,6 +272,75 @@ TEST(WholePictureScaling, AveragesEveryPixelDroppingNoRowOrColumn)
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
             EXPECT_EQ(flat.Result().pixel(x, y), qRgb(10, 120, 130));
+}
+
+namespace {
+
+// The exact area average of a whole decode, the quality the fit must keep.
+QImage AveragedFullDecode(const std::string& path, QSize target)
+{
+    const QImage full = toolkit::DecodeJpeg(path).convertToFormat(QImage::Format_RGB32);
+    toolkit::AreaAverager averager(full.size(), target);
+    for (int y = 0; y < full.height(); ++y)
+        averager.AddRow(reinterpret_cast<const QRgb*>(full.constScanLine(y)));
+    return averager.Result();
+}
+
+// Light, edges, fine texture and some noise: what a shrink can get wrong.
+QImage Detailed(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const int texture = static_cast<int>(25 * std::sin(x * 0.3) * std::cos(y * 0.2));
+            const int noise = static_cast<int>((static_cast<unsigned>(x * 7919 + y * 104729) * 2654435761u) >> 29) - 4;
+            const int edge = (x / 37 + y / 53) % 3 == 0 ? 40 : 0;
+            picture.setPixel(x, y, qRgb(std::clamp(60 + x * 120 / size.width() + texture + noise + edge, 0, 255),
+                                        std::clamp(90 + y * 100 / size.height() - texture + noise, 0, 255),
+                                        std::clamp(170 - edge + noise / 2, 0, 255)));
+        }
+    return picture;
+}
+
+}  // namespace
+
+TEST(WholePictureScaling, FitStaysCloseToTheAreaAverageOfTheFullDecode)
+{
+    // libjpeg's own reduced decode comes first and skips most of the pixel
+    // work: its scaled blocks must average the same as the full pixels do.
+    // The sizes take libjpeg's 2/8 and 4/8 scales, colour and grey.
+    struct Case {
+        QSize size;
+        bool grey;
+    } const cases[] = {{{3200, 2400}, false}, {{3200, 2400}, true}, {{1600, 1200}, false}};
+    for (const Case& c : cases) {
+        TempFolder scratch;
+        const std::string path = scratch.File("detailed.jpg");
+        tools::JpegOptions options;
+        options.greyscale = c.grey;
+        ASSERT_TRUE(tools::WriteJpeg(path, Detailed(c.size), options));
+        const QSize fit = puzzle::WholePictureFit(c.size);
+        const QImage scaled = toolkit::DecodeUprightScaled(path, fit);
+        const QImage exact = AveragedFullDecode(path, fit);
+        ASSERT_EQ(scaled.size(), exact.size());
+        double total = 0;
+        int worst = 0;
+        for (int y = 0; y < fit.height(); ++y)
+            for (int x = 0; x < fit.width(); ++x) {
+                const QRgb a = scaled.pixel(x, y), b = exact.pixel(x, y);
+                for (const int d : {qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b)}) {
+                    total += std::abs(d);
+                    worst = std::max(worst, std::abs(d));
+                }
+            }
+        const double mean = total / (3.0 * fit.width() * fit.height());
+        // libjpeg's reduced blocks are filtered a little differently from a
+        // box: about one level on average, a dozen at hard edges. Rows or
+        // columns dropped on the way cost two to three on average and fifty
+        // at edges.
+        EXPECT_LT(mean, 1.5) << c.size.width() << (c.grey ? " grey" : " colour");
+        EXPECT_LE(worst, 24) << c.size.width() << (c.grey ? " grey" : " colour");
+    }
 }
 
 TEST(PictureChoices, OnlyOurOwnUndamagedFileCountsAndAnythingElseGivesTheDefault)

@@ -15,32 +15,45 @@ AreaAverager::AreaAverager(QSize source, QSize target)
       across_(static_cast<std::size_t>(target_.width()) * 3),
       sums_(across_.size())
 {
+    // Worked out once rather than for every row, so that a row is summed
+    // target column by target column in registers: adding each source pixel
+    // straight into memory made every add wait for the one before it.
+    const std::int64_t sourceWidth = source_.width();
+    const std::int64_t targetWidth = target_.width();
+    spans_.reserve(static_cast<std::size_t>(targetWidth));
+    for (std::int64_t column = 0; column < targetWidth; ++column) {
+        const std::int64_t begin = column * sourceWidth;
+        const std::int64_t end = begin + sourceWidth;
+        const std::int64_t first = begin / targetWidth;
+        const std::int64_t last = (end - 1) / targetWidth;
+        ColumnSpan span {static_cast<int>(first), static_cast<int>(last), 0, 0};
+        span.firstPart = static_cast<std::uint32_t>(std::min(end, (first + 1) * targetWidth) - begin);
+        if (last > first)
+            span.lastPart = static_cast<std::uint32_t>(end - last * targetWidth);
+        spans_.push_back(span);
+    }
 }
 
 void AreaAverager::SumAcross(const QRgb* row)
 {
-    std::fill(across_.begin(), across_.end(), 0.0);
-    const std::int64_t sourceWidth = source_.width();
-    const std::int64_t targetWidth = target_.width();
-    // The target column under the source pixel moves on only forward, so it
-    // is followed rather than divided out for every pixel.
-    double* sum = across_.data();
-    std::int64_t columnEnd = sourceWidth;
-    std::int64_t begin = 0;
-    for (std::int64_t x = 0; x < sourceWidth; ++x) {
-        const std::int64_t end = begin + targetWidth;
-        const double red = qRed(row[x]), green = qGreen(row[x]), blue = qBlue(row[x]);
-        while (begin < end) {
-            const std::int64_t part = std::min(end, columnEnd) - begin;
-            sum[0] += part * red;
-            sum[1] += part * green;
-            sum[2] += part * blue;
-            begin += part;
-            if (begin == columnEnd && begin < sourceWidth * targetWidth) {
-                sum += 3;
-                columnEnd += sourceWidth;
-            }
+    const std::uint64_t whole = static_cast<std::uint64_t>(target_.width());
+    double* out = across_.data();
+    for (const ColumnSpan& span : spans_) {
+        const QRgb first = row[span.first], last = row[span.last];
+        std::uint64_t red = 0, green = 0, blue = 0;
+        for (int x = span.first + 1; x < span.last; ++x) {
+            red += static_cast<std::uint64_t>(qRed(row[x]));
+            green += static_cast<std::uint64_t>(qGreen(row[x]));
+            blue += static_cast<std::uint64_t>(qBlue(row[x]));
         }
+        // A span of one source column has no last part: it counts once.
+        out[0] = double(whole * red + span.firstPart * std::uint64_t(qRed(first)) +
+                        span.lastPart * std::uint64_t(qRed(last)));
+        out[1] = double(whole * green + span.firstPart * std::uint64_t(qGreen(first)) +
+                        span.lastPart * std::uint64_t(qGreen(last)));
+        out[2] = double(whole * blue + span.firstPart * std::uint64_t(qBlue(first)) +
+                        span.lastPart * std::uint64_t(qBlue(last)));
+        out += 3;
     }
 }
 
