@@ -341,7 +341,7 @@ TEST_F(PlayOnX, AThreeByThreePuzzleIsWonWithTheKeyboardAlone)
             empty.insert({c, r});
     for (int piece = 0; piece < 9; ++piece) {
         bool placed = false;
-        for (const std::pair<int, int> cell : empty) {
+        for (const std::pair<int, int>& cell : empty) {
             const int c = cell.first;  // plain names: lambdas below take them
             const int r = cell.second;
             ASSERT_TRUE(cursorTo(c, r)) << "the cursor does not show on cell " << c << "," << r;
