@@ -2,10 +2,10 @@
 
 #include "toolkit/open_file.h"
 #include "play/kept_game.h"
+#include "play/number_field.h"
 
 #include <QCryptographicHash>
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 
 namespace play {
@@ -27,11 +27,9 @@ bool Number(const char*& at, const char* end, long long lowest, long long highes
         return false;
     ++at;
     long long n = 0;
-    const auto [next, error] = std::from_chars(at, end, n);
-    if (error != std::errc() || n < lowest || n > highest)
+    if (!ReadNumberInRange(at, end, lowest, highest, n))
         return false;
     out = static_cast<std::int32_t>(n);
-    at = next;
     return true;
 }
 

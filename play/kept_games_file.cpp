@@ -1,7 +1,8 @@
 #include "play/kept_games_file.h"
 
+#include "play/number_field.h"
+
 #include <algorithm>
-#include <charconv>
 
 namespace play {
 namespace {
@@ -51,11 +52,9 @@ bool Numbers(std::string_view text, std::size_t count, std::vector<Number>& out,
             ++at;
         }
         long long n = 0;
-        const auto [next, error] = std::from_chars(at, end, n);
-        if (error != std::errc() || n < lowest || n > highest)
+        if (!ReadNumberInRange(at, end, lowest, highest, n))
             return false;
         out.push_back(static_cast<Number>(n));
-        at = next;
     }
     return at == end;
 }
