@@ -332,6 +332,13 @@ void UseUpAddressSpace()
 
 TEST_F(HostileStartupTest, FailureThatNoBoxCanShowForWantOfMemoryEndsWithOneLineAndStatusOne)
 {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    // AddressSanitizer's allocator ends the process itself when it cannot
+    // map memory ("Failed to mmap"), before our code could see the failure.
+    GTEST_SKIP() << "an out-of-memory child cannot run under AddressSanitizer";
+#endif
+#endif
     // Start-up fails on the background, and the box for it cannot be built:
     // the address space is used up, as under a small "ulimit -v".
     folder.Write("bg.jp_", "not a picture at all");
