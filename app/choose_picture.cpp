@@ -23,8 +23,8 @@ void TForm1::Button5Click()
         // clock counts on meanwhile.
         const auto chooser = std::make_unique<TForm2>(this);
         chooser->SetWholePicture(WholePicture);
-        chooser->BestTimeOf = [](const std::string& path, int columns, int rows) {
-            const std::optional<int> best = play::BestTimeInFile(path, {columns, rows});
+        chooser->BestTimeOf = [](const std::string& path, int columns, int rows, bool scaled) {
+            const std::optional<int> best = play::BestTimeInFile(path, {columns, rows}, scaled);
             return best ? QStringLiteral("best %1").arg(QString::fromStdString(play::DurationText(*best))) : QString();
         };
         result = chooser->exec();

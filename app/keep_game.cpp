@@ -34,8 +34,10 @@ void TForm1::KeepGame()
     play::PieceInHand inHand;
     if (Dragging && LiftedFrom >= 0)
         inHand = {PieceWindow->CurrentPiece, LiftedFrom};
-    keeper_.Keep(play::CaptureGame(ImagePath, *laidOutStamp_, Board, {ColCount, RowCount}, Tray, ElapsedSeconds,
-                                   inHand));
+    play::KeptGame game =
+        play::CaptureGame(ImagePath, *laidOutStamp_, Board, {ColCount, RowCount}, Tray, ElapsedSeconds, inHand);
+    game.scaled = laidOutScaled_;
+    keeper_.Keep(std::move(game));
 }
 
 void TForm1::KeepGameSoon()
@@ -63,7 +65,7 @@ void TForm1::PlayerIsBack()
 bool TForm1::ResumeKeptGame()
 {
     const puzzle::GridSize grid {ColCount, RowCount};
-    const std::optional<play::KeptGame> kept = keeper_.Resume(ImagePath, grid);
+    const std::optional<play::KeptGame> kept = keeper_.Resume(ImagePath, grid, laidOutScaled_);
     if (!kept)
         return false;
     if (WinNews)
@@ -106,7 +108,7 @@ void TForm1::Win()
 void TForm1::RecordWinTime()
 {
     const int seconds = std::max(0, ElapsedSeconds);
-    const std::optional<play::WinOutcome> outcome = play::RecordWinInFile(ImagePath, {ColCount, RowCount}, seconds);
+    const std::optional<play::WinOutcome> outcome = play::RecordWinInFile(ImagePath, {ColCount, RowCount}, seconds, laidOutScaled_);
     bestTimeToFind_ = false;
     if (!outcome)
         return;
@@ -126,7 +128,7 @@ void TForm1::NoticeClockTooltip(QObject* watched, QEvent* event)
 void TForm1::ShowBestTimeOnClock()
 {
     bestTimeToFind_ = false;
-    const std::optional<int> best = play::BestTimeInFile(ImagePath, {ColCount, RowCount});
+    const std::optional<int> best = play::BestTimeInFile(ImagePath, {ColCount, RowCount}, laidOutScaled_);
     Label1->setToolTip(best ? QStringLiteral("Best time: %1").arg(TimeText(*best)) : QString());
 }
 

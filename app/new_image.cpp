@@ -25,7 +25,8 @@ void TForm1::NewImage(Background background)
     // Both files are read before anything changes: when either cannot be
     // read, the window, the grid and the puzzle stay as they were.
     const toolkit::JpegHeader picture = toolkit::ReadJpegHeader(ImagePath);
-    const puzzle::GridSize grid = puzzle::UsePicture(picture, WholePicture).grid;
+    const puzzle::PictureUse use = puzzle::UsePicture(picture, WholePicture);
+    const puzzle::GridSize grid = use.grid;
     // Only the area that the face shows and the cut reads: a background that
     // claims a huge size costs no more than one of the face's size.
     const QSize usedArea = puzzle::BackgroundArea(grid);
@@ -37,6 +38,7 @@ void TForm1::NewImage(Background background)
     PieceWindow->hide();
     laidOutFor_ = ImagePath;
     laidOutWhole_ = WholePicture;
+    laidOutScaled_ = use.scaled;
     ColCount = grid.columns;
     RowCount = grid.rows;
     const MainWindowLayout layout = LayOutMainWindow(grid);

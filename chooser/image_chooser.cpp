@@ -242,7 +242,7 @@ void TForm2::ShowBestTime(const QString& path, int columns, int rows)
 {
     BestTimeLabel->hide();
     const QString text = BestTimeOf && chooser::IsAcceptableGrid(columns, rows)
-                             ? BestTimeOf(toolkit::NameToBytes(path), columns, rows)
+                             ? BestTimeOf(toolkit::NameToBytes(path), columns, rows, PreviewedIsScaled())
                              : QString();
     if (text.isEmpty())
         return;

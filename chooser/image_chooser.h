@@ -68,7 +68,7 @@ public:
     /// The player's best time for a picture (path bytes) on a grid, as it
     /// reads beside the grid label; empty for none. Given by the owner,
     /// which keeps the records.
-    std::function<QString(const std::string& path, int columns, int rows)> BestTimeOf;
+    std::function<QString(const std::string& path, int columns, int rows, bool scaled)> BestTimeOf;
     ui::TextLabel* BestTimeLabel = nullptr;  ///< beside Label1: the previewed picture's best time
 
     // Controls, bottom to top.
@@ -104,6 +104,8 @@ private:
     /// Beside the preview and on the tick; an empty reason hides it.
     void ShowRefusalReason(const QString& reason);
     void ShowBestTime(const QString& path, int columns, int rows);
+    /// The previewed picture would be cut scaled down whole, as the choice stands.
+    bool PreviewedIsScaled() const;
     /// No picture chosen, none previewed, no grid shown.
     void ForgetChoice();
 

@@ -67,6 +67,11 @@ void TForm2::ShowPreviewedPicture()
     ShowRefusalReason(chooser::RefusalReason(use.grid));
 }
 
+bool TForm2::PreviewedIsScaled() const
+{
+    return puzzle::UsePicture(QSize(previewed_.width, previewed_.height), WholePictureChosen()).scaled;
+}
+
 void TForm2::ShowRefusalReason(const QString& reason)
 {
     RefusalLabel->setText(reason);

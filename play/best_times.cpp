@@ -153,7 +153,7 @@ std::string WinNewsText(const WinOutcome& outcome, std::int32_t seconds)
     return "Solved in " + DurationText(seconds) + ". Best time: " + DurationText(*outcome.bestBefore) + ".";
 }
 
-std::optional<std::string> PictureContentKey(const std::string& path)
+std::optional<std::string> PictureContentKey(const std::string& path, bool scaled)
 {
     int error = 0;
     const toolkit::FileHandle file = toolkit::OpenForReading(path, toolkit::FileKind::PlainOnly, error);
@@ -169,6 +169,8 @@ std::optional<std::string> PictureContentKey(const std::string& path)
     }
     if (std::ferror(file.get()) || total == 0)
         return std::nullopt;
+    if (scaled)
+        hash.addData(QByteArrayView("\nscaled down whole"));
     return hash.result().toHex().toStdString();
 }
 

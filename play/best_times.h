@@ -50,8 +50,9 @@ std::string DurationText(std::int32_t seconds);
 std::string WinNewsText(const WinOutcome& outcome, std::int32_t seconds);
 
 /// The picture's content as a short key: a renamed or moved file keeps its
-/// records, a changed one starts afresh. Reads at most the first 64 MiB;
-/// nothing when the file cannot be read.
-std::optional<std::string> PictureContentKey(const std::string& path);
+/// records, a changed one starts afresh. The same file scaled down whole is
+/// another puzzle than its top-left corner, and has a key of its own. Reads
+/// at most the first 64 MiB; nothing when the file cannot be read.
+std::optional<std::string> PictureContentKey(const std::string& path, bool scaled = false);
 
 }  // namespace play

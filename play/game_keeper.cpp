@@ -39,13 +39,14 @@ bool GameKeeper::Write()
     return WriteQuietly([&] { toolkit::ReplaceWithText(file_, FormatKeptGames(games_)); });
 }
 
-std::optional<KeptGame> GameKeeper::Resume(const std::string& picture, puzzle::GridSize grid)
+std::optional<KeptGame> GameKeeper::Resume(const std::string& picture, puzzle::GridSize grid, bool scaled)
 {
     LoadOnce();
     for (const KeptGame& game : games_) {
         if (game.picture != picture)
             continue;
-        if (StampOfPicture(picture) == game.stamp && game.grid.columns == grid.columns && game.grid.rows == grid.rows)
+        if (StampOfPicture(picture) == game.stamp && game.grid.columns == grid.columns && game.grid.rows == grid.rows
+            && game.scaled == scaled)
             return game;
         play::Forget(games_, picture);
         return std::nullopt;
@@ -70,9 +71,9 @@ void GameKeeper::Forget(const std::string& picture)
 }
 
 std::optional<WinOutcome> RecordWinInFile(const std::string& picture, puzzle::GridSize grid, std::int32_t seconds,
-                                          const std::string& file)
+                                          bool scaled, const std::string& file)
 {
-    const auto key = PictureContentKey(picture);
+    const auto key = PictureContentKey(picture, scaled);
     if (!key)
         return std::nullopt;
     BestTimes times = ReadBestTimes(file);
@@ -81,9 +82,10 @@ std::optional<WinOutcome> RecordWinInFile(const std::string& picture, puzzle::Gr
     return outcome;
 }
 
-std::optional<std::int32_t> BestTimeInFile(const std::string& picture, puzzle::GridSize grid, const std::string& file)
+std::optional<std::int32_t> BestTimeInFile(const std::string& picture, puzzle::GridSize grid, bool scaled,
+                                           const std::string& file)
 {
-    const auto key = PictureContentKey(picture);
+    const auto key = PictureContentKey(picture, scaled);
     return key ? BestTimeFor(ReadBestTimes(file), *key, grid) : std::nullopt;
 }
 

@@ -20,9 +20,9 @@ public:
     explicit GameKeeper(std::string file = kKeptGamesFile) : file_(std::move(file)) {}
 
     /// The kept game of this picture when it can be shown as it stands now:
-    /// the same file, unchanged, cut into the same grid. One that cannot is
-    /// dropped at the next write.
-    std::optional<KeptGame> Resume(const std::string& picture, puzzle::GridSize grid);
+    /// the same file, unchanged, cut into the same grid, scaled down whole or
+    /// not as it is now. One that cannot is dropped at the next write.
+    std::optional<KeptGame> Resume(const std::string& picture, puzzle::GridSize grid, bool scaled = false);
     /// True when the file now holds the game.
     bool Keep(KeptGame game);
     void Forget(const std::string& picture);
@@ -39,9 +39,10 @@ private:
 /// Records a win in the times file beside settings.dat; nothing when the
 /// picture cannot be read. A file that cannot be written keeps the records
 /// it had.
+/// `scaled`: the puzzle was cut from the picture scaled down whole.
 std::optional<WinOutcome> RecordWinInFile(const std::string& picture, puzzle::GridSize grid, std::int32_t seconds,
-                                          const std::string& file = kBestTimesFile);
-std::optional<std::int32_t> BestTimeInFile(const std::string& picture, puzzle::GridSize grid,
+                                          bool scaled = false, const std::string& file = kBestTimesFile);
+std::optional<std::int32_t> BestTimeInFile(const std::string& picture, puzzle::GridSize grid, bool scaled = false,
                                            const std::string& file = kBestTimesFile);
 
 }  // namespace play

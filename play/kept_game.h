@@ -35,6 +35,9 @@ struct KeptGame {
     std::vector<std::int32_t> stack;      ///< the tray's live slots
     std::int32_t stackTop = 0;
     std::int32_t elapsedSeconds = 0;
+    /// Cut from the picture scaled down whole rather than from its top-left
+    /// corner: the same file and grid can make either puzzle.
+    bool scaled = false;
 };
 
 /// The longest game a kept clock may hold: far beyond what the clock shows.

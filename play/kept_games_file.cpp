@@ -65,8 +65,9 @@ constexpr long long kLargest = 0x7fffffffffffffffLL;
 bool ParseEntry(std::string_view head, Lines& lines, KeptGame& game)
 {
     std::vector<long long> numbers;
-    if (!Numbers(head, 4, numbers, -1, kLongestKeptSeconds))
+    if (!Numbers(head, 5, numbers, -1, kLongestKeptSeconds) || (numbers[4] != 0 && numbers[4] != 1))
         return false;
+    game.scaled = numbers[4] == 1;
     game.elapsedSeconds = static_cast<std::int32_t>(numbers[0]);
     game.grid = {static_cast<std::int32_t>(numbers[1]), static_cast<std::int32_t>(numbers[2])};
     game.stackTop = static_cast<std::int32_t>(numbers[3]);
@@ -138,7 +139,8 @@ std::string FormatKeptGames(const std::vector<KeptGame>& games)
     text += '\n';
     for (const KeptGame& game : games) {
         text += "game " + std::to_string(game.elapsedSeconds) + ' ' + std::to_string(game.grid.columns) + ' '
-            + std::to_string(game.grid.rows) + ' ' + std::to_string(game.stackTop) + '\n';
+            + std::to_string(game.grid.rows) + ' ' + std::to_string(game.stackTop) + ' ' + (game.scaled ? "1" : "0")
+            + '\n';
         text += "picture " + game.picture + '\n';
         text += "stamp " + std::to_string(game.stamp.size) + ' ' + std::to_string(game.stamp.modifiedNs) + ' '
             + std::to_string(game.stamp.inode) + '\n';

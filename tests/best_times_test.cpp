@@ -77,6 +77,10 @@ TEST(BestTimes, TheRecordFollowsThePictureContentNotItsName)
     ASSERT_TRUE(RecordWinInFile("a.jpg", {3, 3}, 70));
     std::rename("a.jpg", "moved.jpg");
     EXPECT_EQ(BestTimeInFile("moved.jpg", {3, 3}), 70);
+    EXPECT_FALSE(BestTimeInFile("moved.jpg", {3, 3}, true)) << "the picture scaled down whole is another puzzle";
+    ASSERT_TRUE(RecordWinInFile("moved.jpg", {3, 3}, 90, true));
+    EXPECT_EQ(BestTimeInFile("moved.jpg", {3, 3}), 70);
+    EXPECT_EQ(BestTimeInFile("moved.jpg", {3, 3}, true), 90);
     folder.Write("moved.jpg", "other bytes");
     EXPECT_FALSE(BestTimeInFile("moved.jpg", {3, 3}));
     EXPECT_FALSE(RecordWinInFile("gone.jpg", {3, 3}, 10)) << "an unreadable picture records nothing";

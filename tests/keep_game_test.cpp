@@ -10,6 +10,7 @@
 #include "chooser/picture_folder.h"
 #include "play/kept_games_file.h"
 #include "play/piece_window.h"
+#include "puzzle/picture_choices.h"
 #include "tests/support/chooser_driver.h"
 #include "tests/support/error_recorder.h"
 #include "tests/support/mouse.h"
@@ -278,7 +279,7 @@ TEST_F(KeepGameTest, AWinRecordsItsTimeAndOnlyAFasterOneReplacesIt)
 TEST_F(KeepGameTest, ADamagedOrForeignGamesFileNeverStopsTheGameFromStarting)
 {
     const std::string files[] = {
-        "quiltara-games 1\ngame 5 4 3 0\npicture puzzle/washington.jpg\nstamp 1 2 3\nedges 1\n",
+        "quiltara-games 1\ngame 5 4 3 0 0\npicture puzzle/washington.jpg\nstamp 1 2 3\nedges 1\n",
         std::string(300 * 1024, 'x'),
         "quiltara-games 7\n",
     };
@@ -321,4 +322,30 @@ TEST_F(KeepGameTest, KeysKeepTheGameAsTheMouseDoes)
     ASSERT_EQ(form->Board.Cell(home.col, home.row).Occupant, piece);
     EXPECT_EQ(KeptGames().at(0).occupants, Occupants()) << "a piece placed by a key is kept";
     EXPECT_EQ(BrokenPlayRule(*form), "");
+}
+
+// A photo twice the largest grid's area is 10 x 10 whether its corner is cut
+// or the whole of it scaled down: the two are different puzzles all the same.
+TEST_F(KeepGameTest, AGameOfThePicturesCornerIsNotResumedOnThePictureScaledDownWhole)
+{
+    folder.WritePicture("big.jpg", 1504, 1242);
+    form->close();  // the close stores its own picture
+    form.reset();
+    folder.Write("settings.dat", "big.jpg\r\n");
+    Run();
+    ASSERT_EQ(form->ColCount, 10);
+    form->ImLampClick();
+    PlaceTrayPiece();
+    Run();
+    ASSERT_FALSE(form->GameStopped) << "the corner's game comes back";
+
+    puzzle::WritePictureChoices({true});
+    Run();
+    ASSERT_TRUE(form->WholePicture);
+    EXPECT_EQ(form->ColCount, 10);
+    EXPECT_EQ(form->RowCount, 10);
+    EXPECT_TRUE(form->GameStopped) << "a fresh cut of the whole picture";
+    const std::vector<int> cells = Occupants();
+    EXPECT_TRUE(std::all_of(cells.begin(), cells.end(), [](int p) { return p < 0; }));
+    EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join("|").toStdString();
 }

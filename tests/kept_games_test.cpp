@@ -41,6 +41,7 @@ void ExpectSame(const KeptGame& a, const KeptGame& b)
     EXPECT_EQ(a.stack, b.stack);
     EXPECT_EQ(a.stackTop, b.stackTop);
     EXPECT_EQ(a.elapsedSeconds, b.elapsedSeconds);
+    EXPECT_EQ(a.scaled, b.scaled);
 }
 
 /// The text of one game with one of its lines replaced.
@@ -57,7 +58,8 @@ std::string WithLine(const KeptGame& game, const std::string& key, const std::st
 TEST(KeptGames, AGameReadsBackExactlyAndSeveralKeepTheirOrder)
 {
     const KeptGame a = HalfPlayed("pics/a.jpg");
-    const KeptGame b = HalfPlayed("/home/p/b c.jpg");
+    KeptGame b = HalfPlayed("/home/p/b c.jpg");
+    b.scaled = true;
     ASSERT_TRUE(IsSound(a));
     const std::vector<KeptGame> back = ParseKeptGames(FormatKeptGames({a, b}));
     ASSERT_EQ(back.size(), 2u);
@@ -99,7 +101,7 @@ TEST(KeptGames, ADamagedEntryIsDroppedAndTheOthersKept)
     KeptGame flat = game;
     flat.edges[0] = {3, 4, 1, 2};  // cell (0, 0) flat all round, its neighbours not
     std::string flatInside = FormatKeptGames({flat});
-    std::string megabyteLine = "quiltara-games 1\ngame 75 4 3 11\npicture " + std::string(1 << 20, 'x') + "\n";
+    std::string megabyteLine = "quiltara-games 1\ngame 75 4 3 11 0\npicture " + std::string(1 << 20, 'x') + "\n";
     std::string cut = FormatKeptGames({game});
     cut.resize(cut.size() - 20);
     const Case cases[] = {
@@ -112,9 +114,11 @@ TEST(KeptGames, ADamagedEntryIsDroppedAndTheOthersKept)
         {"a flat side inside the grid", flatInside},
         {"a path of a megabyte", megabyteLine},
         {"truncated", cut},
-        {"a grid of 11 columns", WithLine(game, "game", "game 75 11 3 11")},
-        {"a clock beyond its range", WithLine(game, "game", "game 999999999 4 3 11")},
-        {"the top slot beyond the stack", WithLine(game, "game", "game 75 4 3 12")},
+        {"a grid of 11 columns", WithLine(game, "game", "game 75 11 3 11 0")},
+        {"a clock beyond its range", WithLine(game, "game", "game 999999999 4 3 11 0")},
+        {"the top slot beyond the stack", WithLine(game, "game", "game 75 4 3 12 0")},
+        {"a scaled mark other than 0 or 1", WithLine(game, "game", "game 75 4 3 11 2")},
+        {"no scaled mark", WithLine(game, "game", "game 75 4 3 11")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,6 +174,10 @@ TEST(GameKeeper, AChangedPictureOrGridIsIgnoredAndDroppedAtTheNextWrite)
     {
         GameKeeper keeper;
         EXPECT_FALSE(keeper.Resume("a.jpg", {3, 4})) << "another grid";
+    }
+    {
+        GameKeeper keeper;
+        EXPECT_FALSE(keeper.Resume("a.jpg", {4, 3}, true)) << "the same grid of the picture scaled down whole";
     }
     {
         GameKeeper keeper;

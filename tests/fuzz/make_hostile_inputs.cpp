@@ -27,7 +27,7 @@ void Write(const std::filesystem::path& file, const std::string& bytes)
 void WriteGamesSeeds(const std::filesystem::path& folder)
 {
     const std::string game = "quiltara-games 1\n"
-                             "game 75 3 2 5\n"
+                             "game 75 3 2 5 0\n"
                              "picture puzzle/washington.jpg\n"
                              "stamp 1234 1700000000123456789 42\n"
                              "edges 3 8 1 10 3 12 5 2 11 8 1 6 7 12 9 2 11 4 1 6 7 4 9 2\n"
