@@ -7,6 +7,7 @@
 #include "play/piece_window.h"
 #include "tests/support/error_recorder.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/three_by_three_window.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -18,16 +19,9 @@ using namespace testing_support;
 
 namespace {
 
-class AccessibleNames : public testing::Test {
+class AccessibleNames : public testing::Test, protected ThreeByThreeWindow {
 protected:
-    AccessibleNames() : inside_(folder.Path())
-    {
-        folder.WritePicture("bg.jp_", 900, 620);
-        folder.WritePicture("puzzle/washington.jpg", 223, 187);  // 3 x 3
-        folder.Write("settings.dat", "puzzle/washington.jpg\r\n");
-        form.show();
-        form.Timer2->stop();
-    }
+    AccessibleNames() { form.Timer2->stop(); }
 
     static QString Text(QWidget* widget, QAccessible::Text which)
     {
@@ -41,15 +35,6 @@ protected:
             QApplication::sendEvent(&form, &event);
         }
     }
-
-    TempFolder folder;
-    ErrorRecorder errors;
-
-private:
-    ScopedCurrentDir inside_;
-
-protected:
-    TForm1 form;
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tests/support/mouse.h"
 #include "tests/support/play_invariants.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/three_by_three_window.h"
 
 #include <QKeyEvent>
 #include <functional>
@@ -101,14 +102,10 @@ public:
     } before;
 };
 
-class KeyTable : public testing::TestWithParam<KeyCase> {
+class KeyTable : public testing::TestWithParam<KeyCase>, protected ThreeByThreeWindow {
 protected:
-    KeyTable() : inside_(folder.Path())
+    KeyTable()
     {
-        folder.WritePicture("bg.jp_", 900, 620);
-        folder.WritePicture("puzzle/washington.jpg", 223, 187);  // 3 x 3
-        folder.Write("settings.dat", "puzzle/washington.jpg\r\n");
-        form.show();
         form.Timer2->stop();
         chooser::SetPictureFolder(QString::fromStdString(folder.File("puzzle/")));
     }
@@ -138,14 +135,6 @@ protected:
         play.before = {form.Board, form.Tray, play.TrayPiece()};
     }
 
-    TempFolder folder;
-    ErrorRecorder errors;
-
-private:
-    ScopedCurrentDir inside_;
-
-protected:
-    TForm1 form;
     KeyPlay play {form};
 };
 

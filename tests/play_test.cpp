@@ -6,6 +6,7 @@
 #include "tests/support/error_recorder.h"
 #include "tests/support/mouse.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/three_by_three_window.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,8 @@ namespace {
 
 // A started 3 x 3 game on a real picture, with helpers that drive the
 // handlers through mouse events as the window system would deliver them.
-class PlayTest : public testing::Test {
+class PlayTest : public testing::Test, protected ThreeByThreeWindow {
 protected:
-    PlayTest() : inside_(folder.Path())
-    {
-        folder.WritePicture("bg.jp_", 900, 620);
-        folder.WritePicture("puzzle/washington.jpg", 223, 187);  // 3 x 3
-        folder.Write("settings.dat", "puzzle/washington.jpg\r\n");
-        form.show();
-    }
 
     void StartGame()
     {
@@ -55,15 +49,6 @@ protected:
 
     int TrayPiece() const { return form.PieceWindow->CurrentPiece; }
     static puzzle::CellIndex Home(int piece) { return puzzle::HomeCell(piece, 3); }
-
-    TempFolder folder;
-    ErrorRecorder errors;
-
-private:
-    ScopedCurrentDir inside_;
-
-protected:
-    TForm1 form;
 };
 
 }  // namespace

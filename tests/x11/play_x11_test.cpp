@@ -80,6 +80,28 @@ protected:
         return carried;
     }
 
+    /// Waits until the clock shows RGB(200, 0, 0), the colour of a win.
+    bool ClockTurnsRed(QRect clock)
+    {
+        return WaitUntil([&] {
+            const QImage label = X().Grab(clock);
+            for (int y = 0; y < label.height(); ++y)
+                for (int x = 0; x < label.width(); ++x)
+                    if ((label.pixel(x, y) & 0xFFFFFF) == 0xC80000)
+                        return true;
+            return false;
+        });
+    }
+
+    static std::set<std::pair<int, int>> EveryCellOfThreeByThree()
+    {
+        std::set<std::pair<int, int>> cells;
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 3; ++r)
+                cells.insert({c, r});
+        return cells;
+    }
+
     QRgb face = 0;
 };
 
@@ -257,10 +279,7 @@ TEST_F(PlayOnX, LampStartsTheClockAndAThreeByThreePuzzleIsSolvedByDragging)
     // Each piece is tried on the empty cells until the board takes it. A
     // 3 x 3 grid has no two cells with the same sides, so every piece has
     // exactly one cell, and all placed means solved.
-    std::set<std::pair<int, int>> empty;
-    for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r)
-            empty.insert({c, r});
+    std::set<std::pair<int, int>> empty = EveryCellOfThreeByThree();
     for (int piece = 0; piece < 9; ++piece) {
         bool placed = false;
         for (const auto& [c, r] : empty) {
@@ -279,14 +298,7 @@ TEST_F(PlayOnX, LampStartsTheClockAndAThreeByThreePuzzleIsSolvedByDragging)
     Screenshot("solved");
 
     // The win: the clock stops in red, the lamp goes dark.
-    const bool red = WaitUntil([&] {
-        const QImage label = X().Grab(clock);
-        for (int y = 0; y < label.height(); ++y)
-            for (int x = 0; x < label.width(); ++x)
-                if ((label.pixel(x, y) & 0xFFFFFF) == 0xC80000)
-                    return true;
-        return false;
-    });
+    const bool red = ClockTurnsRed(clock);
     EXPECT_TRUE(red) << "the clock label is not RGB(200, 0, 0)";
     EXPECT_TRUE(WaitUntil([&] { return X().Grab(lamp) == darkLamp; })) << "the lamp is not dark";
     EXPECT_TRUE(ShowsFace(tray + QPoint(56, 48))) << "the tray should be empty";
@@ -335,10 +347,7 @@ TEST_F(PlayOnX, AThreeByThreePuzzleIsWonWithTheKeyboardAlone)
         return WaitUntil([&] { return frameAround(c, r); });
     };
 
-    std::set<std::pair<int, int>> empty;
-    for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r)
-            empty.insert({c, r});
+    std::set<std::pair<int, int>> empty = EveryCellOfThreeByThree();
     for (int piece = 0; piece < 9; ++piece) {
         bool placed = false;
         for (const std::pair<int, int>& cell : empty) {
@@ -361,14 +370,7 @@ TEST_F(PlayOnX, AThreeByThreePuzzleIsWonWithTheKeyboardAlone)
     }
     Screenshot("won by keys");
 
-    const bool red = WaitUntil([&] {
-        const QImage label = X().Grab(clock);
-        for (int y = 0; y < label.height(); ++y)
-            for (int x = 0; x < label.width(); ++x)
-                if ((label.pixel(x, y) & 0xFFFFFF) == 0xC80000)
-                    return true;
-        return false;
-    });
+    const bool red = ClockTurnsRed(clock);
     EXPECT_TRUE(red) << "the clock is not stopped in red";
     EXPECT_TRUE(WaitUntil([&] { return X().Grab(lamp) == darkLamp; })) << "the lamp is not dark";
 }
