@@ -1,9 +1,6 @@
 #include "puzzle/picture_choices.h"
 
-#include "toolkit/open_file.h"
 #include "toolkit/text_file.h"
-
-#include <vector>
 
 namespace puzzle {
 namespace {
@@ -43,16 +40,8 @@ PictureChoices ParsePictureChoices(std::string_view text)
 
 PictureChoices ReadPictureChoices(const std::string& path)
 {
-    int error = 0;
-    const toolkit::FileHandle file = toolkit::OpenForReading(path, toolkit::FileKind::PlainOnly, error);
-    if (!file)
-        return {};
-    // One byte more than the limit tells a longer file apart.
-    std::vector<char> bytes(kLongestChoicesFile + 1);
-    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file.get());
-    if (std::ferror(file.get()))
-        return {};
-    return ParsePictureChoices(std::string_view(bytes.data(), read));
+    const std::optional<std::string> text = toolkit::ReadSmallFile(path, kLongestChoicesFile);
+    return text ? ParsePictureChoices(*text) : PictureChoices {};
 }
 
 void WritePictureChoices(const PictureChoices& choices, const std::string& path)

@@ -4,6 +4,7 @@
 #include "toolkit/failure.h"
 #include "toolkit/jpeg_colour.h"
 #include "toolkit/jpeg_guard.h"
+#include "toolkit/orientation.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -167,7 +168,7 @@ JpegHeader ReadJpegHeader(const std::string& path)
 
 QSize UprightSize(const JpegHeader& header)
 {
-    return header.orientation >= 5 ? QSize(header.height, header.width) : QSize(header.width, header.height);
+    return UprightOf(header.orientation, {header.width, header.height});
 }
 
 QImage DecodeJpegTopLeft(const std::string& path, int width, int height)

@@ -139,6 +139,8 @@ QImage DecodeUprightTopLeft(const std::string& path, int width, int height)
         throw Failure(JpegErrorText(JERR_IMAGE_TOO_BIG));
     decode.Prepare(8);
     QImage target(area.size(), QImage::Format_RGB32);
+    if (target.isNull())
+        throw Failure(JpegErrorText(JERR_OUT_OF_MEMORY));
     const QRect storedArea = StoredRect(orientation, stored, area);
     AreaSink sink(orientation, stored, storedArea, target);
     decode.Read(RowsFrom(storedArea.top(), storedArea.bottom() + 1), sink);

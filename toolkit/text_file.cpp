@@ -101,9 +101,9 @@ bool WriteAllAt(int fd, const std::string& bytes, off_t offset)
 
 constexpr int kMostLinksFollowed = 40;  // as the kernel follows
 
-// The rule the kernel applies to links in shared folders, for every link on
-// the way: someone who may plant a link in the folder must not be able to
-// aim our write at a file of theirs choosing. Root writes anywhere, so for
+// The kernel's rule for links in shared folders, applied here to every link
+// on the way, in any folder: someone who may plant a link in the folder must
+// not be able to aim our write at a file of their choosing. Root writes anywhere, so for
 // root it is the only guard there is.
 bool MayFollow(const std::string& link, const struct stat& linkInfo)
 {
@@ -140,6 +140,8 @@ std::string ResolveLink(const std::string& path)
         const std::string text = ReadLinkText(current);
         current = !text.empty() && text.front() == '/' ? text : FolderOf(current) + "/" + text;
     }
+    if (current == path)
+        return path;  // no link: nothing to resolve
     std::error_code error;
     const auto target = std::filesystem::canonical(path, error);
     return error ? path : target.string();
