@@ -72,7 +72,8 @@ bool FileListModel::setData(const QModelIndex& index, const QVariant& value, int
     if (typed == toolkit::NameForDisplay(file.name))
         return false;
     const std::string bytes = toolkit::NameToBytes(typed);
-    if (bytes.empty() || bytes.find('/') != std::string::npos || bytes == "." || bytes == "..")
+    // A NUL would cut the name short where the system reads it.
+    if (bytes.empty() || bytes.find_first_of(std::string("/\0", 2)) != std::string::npos || bytes == "." || bytes == "..")
         return false;
     if (renameat2(AT_FDCWD, JoinPath(folder_, file.bytes).c_str(), AT_FDCWD, JoinPath(folder_, bytes).c_str(),
                   RENAME_NOREPLACE)

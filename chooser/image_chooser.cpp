@@ -24,6 +24,7 @@ std::int32_t ChosenGridCols = 0;
 std::int32_t ChosenGridRows = 0;
 
 const QString TForm2::NoFile = QStringLiteral("no_file");
+const QString TForm2::kAcceptDescription = QStringLiteral("Play the previewed picture (Return)");
 
 namespace {
 
@@ -118,7 +119,7 @@ void TForm2::MakeKeyboardReachable()
     ShellListView1->setAccessibleName(QStringLiteral("Pictures"));
     Image1->setAccessibleName(QStringLiteral("Preview"));
     ImYes->setAccessibleName(QStringLiteral("Accept"));
-    ImYes->setAccessibleDescription(QStringLiteral("Play the previewed picture (Return)"));
+    ImYes->setAccessibleDescription(kAcceptDescription);
     ImNo->setAccessibleName(QStringLiteral("Cancel"));
     ImNo->setAccessibleDescription(QStringLiteral("Keep the current picture (Escape)"));
 }
@@ -223,8 +224,8 @@ void TForm2::ShellListView1Click()
     ForgetChoice();
     previewed_ = chooser::DecodePreview(toolkit::NameToBytes(path));
     ShowPreviewedPicture();
-    ShowBestTime(path, ChosenGridCols, ChosenGridRows);
     Label2->setText(path);
+    ShowBestTime(path, ChosenGridCols, ChosenGridRows);
 }
 
 void TForm2::ForgetChoice()

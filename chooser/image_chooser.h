@@ -37,6 +37,8 @@ public:
     static constexpr int Cancelled = 2;
     /// The chosen path while nothing is chosen.
     static const QString NoFile;
+    /// What the tick does, for a screen reader, while no refusal says more.
+    static const QString kAcceptDescription;
 
     explicit TForm2(QWidget* owner);
     ~TForm2() override;

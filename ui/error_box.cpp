@@ -23,6 +23,13 @@ ErrorReporter& CurrentReporter()
     return reporter;
 }
 
+// The box ends a message with a full stop unless its last character sorts
+// at or before one (a quote mark, a full stop already there).
+bool WantsFullStop(const std::string& message)
+{
+    return !message.empty() && static_cast<unsigned char>(message.back()) > '.';
+}
+
 // No memory left even to build the box, or the box itself failed: the
 // failure cannot be shown, and unwinding on from a handler's catch would
 // abort the program. One line on standard error instead, and the program
@@ -30,7 +37,7 @@ ErrorReporter& CurrentReporter()
 // here allocates.
 [[noreturn]] void EndWithUnshownFailure(const std::string& message)
 {
-    const bool fullStop = !message.empty() && static_cast<unsigned char>(message.back()) > '.';
+    const bool fullStop = WantsFullStop(message);
     char prefix[] = "Quiltara: ";
     char ending[] = ".\n";
     iovec parts[] = {
@@ -47,7 +54,7 @@ ErrorReporter& CurrentReporter()
 QString ErrorBoxText(const std::string& message)
 {
     QString text = QString::fromLocal8Bit(message.data(), static_cast<qsizetype>(message.size()));
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+    if (WantsFullStop(message))
         text += QLatin1Char('.');
     return text;
 }

@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QUrl>
+#include <vector>
 
 namespace ui {
 
@@ -50,7 +51,14 @@ QColor Paper(const QTextCharFormat& format, const QColor& page)
 // behind it, and is darkened (or lightened) just enough where it does not.
 void MakeTextReadable(QTextDocument& document, const QColor& page, const QColor& defaultText)
 {
-    QTextCursor cursor(&document);
+    // Found first and changed afterwards: a change can merge a run with its
+    // neighbour, which would pull the run being walked from under the walk.
+    struct Recolour {
+        int position;
+        int length;
+        QColor colour;
+    };
+    std::vector<Recolour> changes;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -58,14 +66,17 @@ void MakeTextReadable(QTextDocument& document, const QColor& page, const QColor&
             const QColor text = format.foreground().style() == Qt::SolidPattern ? format.foreground().color()
                                                                                  : defaultText;
             const QColor readable = toolkit::ReadableOn(text, Paper(format, page), kMinimumContrast);
-            if (readable == text && format.foreground().style() == Qt::SolidPattern)
-                continue;
-            QTextCharFormat change;
-            change.setForeground(readable);
-            cursor.setPosition(fragment.position());
-            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            cursor.mergeCharFormat(change);
+            if (readable != text || format.foreground().style() != Qt::SolidPattern)
+                changes.push_back({fragment.position(), fragment.length(), readable});
         }
+    }
+    QTextCursor cursor(&document);
+    for (const Recolour& change : changes) {
+        QTextCharFormat format;
+        format.setForeground(change.colour);
+        cursor.setPosition(change.position);
+        cursor.setPosition(change.position + change.length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(format);
     }
 }
 
