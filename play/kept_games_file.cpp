@@ -61,8 +61,9 @@ bool Numbers(std::string_view text, std::size_t count, std::vector<Number>& out,
 
 constexpr long long kLargest = 0x7fffffffffffffffLL;
 
-/// One entry: the six lines after its "game" line.
-bool ParseEntry(std::string_view head, Lines& lines, KeptGame& game)
+/// One entry: the six lines after its "game" line. `line` is left at the
+/// last line read.
+bool ParseEntry(std::string_view head, Lines& lines, std::string_view& line, KeptGame& game)
 {
     std::vector<long long> numbers;
     if (!Numbers(head, 5, numbers, -1, kLongestKeptSeconds) || (numbers[4] != 0 && numbers[4] != 1))
@@ -76,7 +77,7 @@ bool ParseEntry(std::string_view head, Lines& lines, KeptGame& game)
         return false;
     const auto cells = static_cast<std::size_t>(game.grid.columns * game.grid.rows);
 
-    std::string_view line, value;
+    std::string_view value;
     if (!lines.Next(line) || !Value(line, "picture", value))
         return false;
     game.picture = std::string(value);
@@ -123,12 +124,15 @@ std::vector<KeptGame> ParseKeptGames(std::string_view text)
             continue;
         }
         KeptGame game;
-        const bool sound = ParseEntry(head, lines, game);
+        const char* const headLine = line.data();
+        const bool sound = ParseEntry(head, lines, line, game);
         const bool again = std::any_of(games.begin(), games.end(), [&](const KeptGame& g) { return g.picture == game.picture; });
         if (sound && !again)
             games.push_back(std::move(game));
-        // After a damaged entry, the next one starts at its own "game" line.
-        pending = lines.Next(line);
+        // After a damaged entry, the next one starts at its own "game" line,
+        // also where the damaged one, short of lines, ran into it.
+        const bool atNextGame = !sound && line.data() != headLine && Value(line, "game", head);
+        pending = atNextGame || lines.Next(line);
     }
     return games;
 }

@@ -127,6 +127,12 @@ TEST(KeptGames, ADamagedEntryIsDroppedAndTheOthersKept)
         const std::vector<KeptGame> both = ParseKeptGames(c.text + "\n" + good);
         ASSERT_EQ(both.size(), 1u);
         EXPECT_EQ(both[0].picture, "other.jpg");
+        // And right after it, as the game writes entries, with no line between.
+        if (c.text.back() == '\n') {
+            const std::vector<KeptGame> next = ParseKeptGames(c.text + good);
+            ASSERT_EQ(next.size(), 1u);
+            EXPECT_EQ(next[0].picture, "other.jpg");
+        }
     }
 }
 
