@@ -3,6 +3,9 @@
 #include "toolkit/text_file.h"
 #include "play/kept_games_file.h"
 
+#include <algorithm>
+#include <filesystem>
+
 namespace play {
 namespace {
 
@@ -15,6 +18,29 @@ bool WriteQuietly(Write write)
     } catch (const std::exception&) {
         return false;
     }
+}
+
+// One picture goes by several names: relative to the player's folder as the
+// default one is stored, absolute as the chooser gives it, through the links
+// to the shared pictures. Its game is one game whatever it is called.
+bool SamePicture(const std::string& a, const std::string& b)
+{
+    if (a == b)
+        return true;
+    std::error_code errorA, errorB;
+    const std::filesystem::path realA = std::filesystem::canonical(a, errorA);
+    const std::filesystem::path realB = std::filesystem::canonical(b, errorB);
+    return !errorA && !errorB && realA == realB;
+}
+
+/// Drops every game of the picture, whatever name it was kept under.
+bool ForgetPicture(std::vector<KeptGame>& games, const std::string& picture)
+{
+    const auto gone = std::remove_if(games.begin(), games.end(),
+                                     [&](const KeptGame& g) { return SamePicture(g.picture, picture); });
+    const bool found = gone != games.end();
+    games.erase(gone, games.end());
+    return found;
 }
 
 BestTimes ReadBestTimes(const std::string& file)
@@ -43,12 +69,12 @@ std::optional<KeptGame> GameKeeper::Resume(const std::string& picture, puzzle::G
 {
     LoadOnce();
     for (const KeptGame& game : games_) {
-        if (game.picture != picture)
+        if (!SamePicture(game.picture, picture))
             continue;
         if (StampOfPicture(picture) == game.stamp && game.grid.columns == grid.columns && game.grid.rows == grid.rows
             && game.scaled == scaled)
             return game;
-        play::Forget(games_, picture);
+        ForgetPicture(games_, picture);
         return std::nullopt;
     }
     return std::nullopt;
@@ -59,6 +85,7 @@ bool GameKeeper::Keep(KeptGame game)
     LoadOnce();
     if (!IsSound(game))
         return false;
+    ForgetPicture(games_, game.picture);
     PutFirst(games_, std::move(game));
     return Write();
 }
@@ -66,7 +93,7 @@ bool GameKeeper::Keep(KeptGame game)
 void GameKeeper::Forget(const std::string& picture)
 {
     LoadOnce();
-    if (play::Forget(games_, picture))
+    if (ForgetPicture(games_, picture))
         Write();
 }
 

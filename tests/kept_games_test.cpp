@@ -199,3 +199,24 @@ TEST(GameKeeper, AChangedPictureOrGridIsIgnoredAndDroppedAtTheNextWrite)
     EXPECT_EQ(testing_support::Names(folder.Path()), (std::vector<std::string> {"a.jpg", "b.jpg", "games.dat"}))
         << "no scratch file left behind";
 }
+
+TEST(GameKeeper, APictureIsKnownByAnyOfItsNames)
+{
+    testing_support::TempFolder folder;
+    testing_support::ScopedCurrentDir inside(folder.Path());
+    folder.Write("a.jpg", "picture");
+    KeptGame a = HalfPlayed("a.jpg");
+    a.stamp = *StampOfPicture("a.jpg");
+    {
+        GameKeeper keeper;
+        ASSERT_TRUE(keeper.Keep(a));
+    }
+    GameKeeper keeper;
+    ASSERT_TRUE(keeper.Resume(folder.File("a.jpg"), {4, 3})) << "the same file by its full name";
+    KeptGame renamed = a;
+    renamed.picture = folder.File("a.jpg");
+    ASSERT_TRUE(keeper.Keep(renamed));
+    const std::vector<KeptGame> kept = ParseKeptGames(folder.Read(kKeptGamesFile));
+    ASSERT_EQ(kept.size(), 1u) << "one game for one picture";
+    EXPECT_EQ(kept[0].picture, folder.File("a.jpg"));
+}
