@@ -59,8 +59,9 @@ void TForm1::RunKey(const play::KeyStroke& stroke)
         return;
     const bool carrying = cursor_.Carrying();
     // A mouse drag in progress owns the piece window; only leaving the game
-    // or the desktop may interrupt it.
-    if (Dragging && !carrying && !(stroke.ctrl && (stroke.key == Qt::Key_Q || stroke.key == Qt::Key_M)))
+    // or the desktop may interrupt it. A key let go meanwhile still ends
+    // what its press began (the hint).
+    if (Dragging && !carrying && !stroke.release && !(stroke.ctrl && (stroke.key == Qt::Key_Q || stroke.key == Qt::Key_M)))
         return;
     const puzzle::CellIndex at = cursor_.Cell();
     const bool occupied = puzzle::IsOnGrid(at, ColCount, RowCount) && Board.Cell(at.col, at.row).Occupant >= 0;

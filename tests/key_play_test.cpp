@@ -307,17 +307,21 @@ const KeyCase kCases[] = {
          EXPECT_FALSE(p.form.Image3->isVisible());
          EXPECT_FALSE(p.form.ImLook->IsPressed());
      }},
-    {"keys wait while the mouse drags the tray's piece", Start::Running,
+    {"keys wait while the mouse drags the tray's piece, but H let go ends the hint", Start::Running,
      [](KeyPlay& p) {
          p.CursorTo(p.home);
+         p.Send(QEvent::KeyPress, Qt::Key_H);
          Press(p.form.PieceWindow, {56, 48});
          for (int key : {int(Qt::Key_Return), int(Qt::Key_Tab), int(Qt::Key_Space)})
              p.Tap(key);
+         p.Send(QEvent::KeyRelease, Qt::Key_H);
          Release(p.form.PieceWindow, {56, 48});
      },
      [](KeyPlay& p) {
          EXPECT_FALSE(p.form.GameStopped);
          EXPECT_TRUE(p.BoardAndTrayAsBefore());
+         EXPECT_FALSE(p.form.Image3->isVisible());
+         EXPECT_FALSE(p.form.ImLook->IsPressed());
      }},
     {"a mouse press sends a key-lifted piece back and hides the cursor", Start::Lifted,
      [](KeyPlay& p) {
