@@ -112,8 +112,16 @@ std::optional<WinOutcome> RecordWinInFile(const std::string& picture, puzzle::Gr
 std::optional<std::int32_t> BestTimeInFile(const std::string& picture, puzzle::GridSize grid, bool scaled,
                                            const std::string& file)
 {
+    // The small file first: with no record of this grid at all, the picture
+    // need not be read whole to be known.
+    const BestTimes times = ReadBestTimes(file);
+    const bool anyOfGrid = std::any_of(times.best.begin(), times.best.end(), [&](const WinTime& t) {
+        return t.grid.columns == grid.columns && t.grid.rows == grid.rows;
+    });
+    if (!anyOfGrid)
+        return std::nullopt;
     const auto key = PictureContentKey(picture, scaled);
-    return key ? BestTimeFor(ReadBestTimes(file), *key, grid) : std::nullopt;
+    return key ? BestTimeFor(times, *key, grid) : std::nullopt;
 }
 
 }  // namespace play
