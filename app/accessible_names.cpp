@@ -1,7 +1,7 @@
 // Names and descriptions that a screen reader reads for the main window's
 // controls. The tooltips stay as they are (with their keys); the names say
-// what each control is,
-// and the descriptions of the clock, the tray and the board follow play.
+// what each control is, and the descriptions of the clock, the tray and the
+// board follow play.
 #include "app/main_window.h"
 
 #include "ui/cell_frame.h"
