@@ -9,6 +9,7 @@
 #include "play/best_times.h"
 #include "play/game_keeper.h"
 #include "puzzle/picture_choices.h"
+#include "puzzle/picture_grids.h"
 
 #include <memory>
 
@@ -16,6 +17,7 @@ void TForm1::Button5Click()
 {
     QString chosen;
     bool wholePicture = WholePicture;
+    puzzle::GridSize grid;
     int result = 0;
     {
         // A new chooser for every opening, gone as soon as it has answered.
@@ -23,6 +25,9 @@ void TForm1::Button5Click()
         // clock counts on meanwhile.
         const auto chooser = std::make_unique<TForm2>(this);
         chooser->SetWholePicture(WholePicture);
+        chooser->GridProposedFor = [grids = puzzle::ReadPictureGrids()](const std::string& path) {
+            return puzzle::RememberedGrid(grids, path);
+        };
         chooser->BestTimeOf = [](const std::string& path, int columns, int rows, bool scaled) {
             const std::optional<int> best = play::BestTimeInFile(path, {columns, rows}, scaled);
             return best ? QStringLiteral("best %1").arg(QString::fromStdString(play::DurationText(*best))) : QString();
@@ -30,6 +35,7 @@ void TForm1::Button5Click()
         result = chooser->exec();
         chosen = chooser->ChosenPath();
         wholePicture = chooser->WholePictureChosen();
+        grid = chooser->ChosenGrid();
     }
     if (result != TForm2::Accepted || chosen == TForm2::NoFile)
         return;
@@ -39,8 +45,10 @@ void TForm1::Button5Click()
     KeepGame();
     const std::string previous = ImagePath;
     const bool previousWhole = WholePicture;
+    const puzzle::GridSize previousGrid = ChosenGrid;
     ImagePath = toolkit::NameToBytes(chosen);
     WholePicture = wholePicture;
+    ChosenGrid = grid;
     try {
         NewImage();
     } catch (...) {
@@ -50,6 +58,7 @@ void TForm1::Button5Click()
         if (laidOutFor_ != ImagePath || laidOutWhole_ != WholePicture) {
             ImagePath = previous;
             WholePicture = previousWhole;
+            ChosenGrid = previousGrid;
         }
         StopGameAndClearClock();
         if (ImagePath != previous)
@@ -62,6 +71,7 @@ void TForm1::Button5Click()
         StopGameAndClearClock();
     StorePictureAhead();
     KeepWholePictureChoice(previousWhole);
+    KeepGridChoice();
 }
 
 // A window laid out with a changed choice keeps it for the next run, even
@@ -73,6 +83,18 @@ void TForm1::KeepWholePictureChoice(bool before)
         return;
     try {
         puzzle::WritePictureChoices({WholePicture});
+    } catch (const std::exception&) {
+    }
+}
+
+// The grid the picture is played at is proposed for it at the next choice.
+// A folder that cannot take it loses only that proposal.
+void TForm1::KeepGridChoice()
+{
+    std::vector<puzzle::PictureGrid> grids = puzzle::ReadPictureGrids();
+    puzzle::RememberGrid(grids, ImagePath, {ColCount, RowCount});
+    try {
+        puzzle::WritePictureGridsFile(puzzle::kPictureGridsFile, puzzle::FormatPictureGrids(grids));
     } catch (const std::exception&) {
     }
 }

@@ -54,7 +54,7 @@ void TForm1::KeepGameSoon()
 void TForm1::ForgetGame()
 {
     keepPending_ = false;
-    keeper_.Forget(ImagePath);
+    keeper_.Forget(ImagePath, {ColCount, RowCount}, laidOutScaled_);
 }
 
 void TForm1::PlayerIsBack()

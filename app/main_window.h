@@ -180,6 +180,7 @@ private:
     void NoteWindowAway();
     void DrawHintIfNeeded();
     void KeepWholePictureChoice(bool before);
+    void KeepGridChoice();
 
     ui::WindowMover* mover_ = nullptr;
     bool shownBefore_ = false;

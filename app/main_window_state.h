@@ -25,6 +25,10 @@ struct MainWindowState {
     /// The player's choice of the whole picture (choices.dat), as the
     /// current layout and its builds use it.
     bool WholePicture = false;
+    /// The grid the player chose for the current picture (grids.dat): an
+    /// offered grid below the largest cuts the picture scaled down whole;
+    /// 0 x 0, or a grid the picture does not offer, gives its largest.
+    puzzle::GridSize ChosenGrid;
 
     int ColCount = 6;
     int RowCount = 6;

@@ -6,6 +6,7 @@
 #include "ui/text_label.h"
 #include "play/piece_window.h"
 #include "puzzle/board.h"
+#include "puzzle/grid_choice.h"
 #include "puzzle/picture_use.h"
 #include "puzzle/puzzle_build.h"
 
@@ -25,7 +26,7 @@ void TForm1::NewImage(Background background)
     // Both files are read before anything changes: when either cannot be
     // read, the window, the grid and the puzzle stay as they were.
     const toolkit::JpegHeader picture = toolkit::ReadJpegHeader(ImagePath);
-    const puzzle::PictureUse use = puzzle::UsePicture(picture, WholePicture);
+    const puzzle::PictureUse use = puzzle::UsePicture(picture, WholePicture, ChosenGrid);
     const puzzle::GridSize grid = use.grid;
     // Only the area that the face shows and the cut reads: a background that
     // claims a huge size costs no more than one of the face's size.

@@ -5,6 +5,7 @@
 #include "ui/picture_button.h"
 #include "play/piece_window.h"
 #include "puzzle/picture_choices.h"
+#include "puzzle/picture_grids.h"
 #include "puzzle/puzzle_build.h"
 
 namespace {
@@ -34,6 +35,7 @@ void TForm1::FormShow()
     ImagePath = stored && LoadsAsJpeg(*stored) ? *stored : kDefaultPicture;
     ShowTime = true;
     WholePicture = puzzle::ReadPictureChoices().wholePicture;
+    ChosenGrid = puzzle::RememberedGrid(puzzle::ReadPictureGrids(), ImagePath).value_or(puzzle::GridSize {});
     // These paint every pixel they cover, so nothing is erased beneath them.
     ImLook->setAttribute(Qt::WA_OpaquePaintEvent);
     Image1->setAttribute(Qt::WA_OpaquePaintEvent);

@@ -98,6 +98,7 @@ void TForm2::CreateControls()
     Label2->hide();
 
     CreateWholePictureControls();
+    CreateGridControls();
     BestTimeLabel = new ui::TextLabel(QString(), this);
     QFont bestTimeFont(QStringLiteral("MS Sans Serif"));
     bestTimeFont.setPixelSize(12);
@@ -136,6 +137,11 @@ void TForm2::keyPressEvent(QKeyEvent* event)
     }
     if (returnKey || (key == Qt::Key_Space && ImYes->hasFocus())) {
         ui::RunHandler([this] { ImYesClick(); });
+        return;
+    }
+    if (IsGridStepKey(*event)) {
+        const int step = key == Qt::Key_Minus || key == Qt::Key_Underscore ? -1 : +1;
+        ui::RunHandler([this, step] { StepGrid(step); });
         return;
     }
     QDialog::keyPressEvent(event);
@@ -223,8 +229,10 @@ void TForm2::ShellListView1Click()
     // stand highlighted beside another's preview, nor let accept take that.
     ForgetChoice();
     previewed_ = chooser::DecodePreview(toolkit::NameToBytes(path));
-    ShowPreviewedPicture();
+    wantedGrid_ = GridProposedFor ? GridProposedFor(toolkit::NameToBytes(path)).value_or(puzzle::GridSize {})
+                                  : puzzle::GridSize {};
     Label2->setText(path);
+    ShowPreviewedPicture();
     ShowBestTime(path, ChosenGridCols, ChosenGridRows);
 }
 
@@ -234,6 +242,9 @@ void TForm2::ForgetChoice()
     Image1->SetPicture(QImage());
     Label1->clear();
     previewed_ = {};
+    offered_.clear();
+    wantedGrid_ = {};
+    PlaceGridControls();
     ShowRefusalReason(QString());
     BestTimeLabel->hide();
 }
@@ -249,7 +260,8 @@ void TForm2::ShowBestTime(const QString& path, int columns, int rows)
         return;
     BestTimeLabel->setText(text);
     BestTimeLabel->adjustSize();
-    const int left = std::min(Label1->geometry().right() + 10, width() - 4 - BestTimeLabel->width());
+    const int right = GridMore->isVisible() ? GridMore->geometry().right() : Label1->geometry().right();
+    const int left = std::min(right + 10, width() - 4 - BestTimeLabel->width());
     BestTimeLabel->move(left, Label1->geometry().bottom() - BestTimeLabel->height() - 2);
     BestTimeLabel->show();
 }

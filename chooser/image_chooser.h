@@ -1,6 +1,10 @@
 #pragma once
 
 #include "toolkit/jpeg_preview.h"
+#include "puzzle/board.h"
+
+#include <optional>
+#include <vector>
 
 #include <QDialog>
 #include <cstdint>
@@ -8,6 +12,7 @@
 #include <string>
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QMouseEvent;
 namespace ui {
@@ -21,7 +26,7 @@ class ShellListView;
 class ShellTreeView;
 }  // namespace chooser
 
-/// The grid of the picture previewed last, 0..10 each. They outlive the
+/// The grid of the picture previewed last, as the player chose it, 0..10 each. They outlive the
 /// chooser and keep their values from one opening to the next.
 extern std::int32_t ChosenGridCols;
 extern std::int32_t ChosenGridRows;
@@ -53,6 +58,17 @@ public:
     void SetWholePicture(bool whole);
     bool WholePictureChosen() const;
 
+    /// The grid the previewed picture is to be played at.
+    puzzle::GridSize ChosenGrid() const;
+    /// Steps the previewed picture's grid through those it offers: -1 for
+    /// the next fewer pieces, +1 for the next more. The minus and plus keys
+    /// and the two buttons beside the grid label do this.
+    void StepGrid(int step);
+    /// The grid to propose for a picture (path bytes) when it is previewed:
+    /// the one it was last played at. Given by the owner; nothing, or a grid
+    /// the picture does not offer, proposes its largest.
+    std::function<std::optional<puzzle::GridSize>(const std::string& path)> GridProposedFor;
+
     void FormShow();
     static bool ShellListView1AddFolder(const QString& name, bool isFolder);
     void ShellListView1Click();
@@ -83,12 +99,15 @@ public:
     ui::PictureButton* ImNo = nullptr;     ///< cancel
     QLabel* Label2 = nullptr;              ///< never shown: carries the chosen path
     QCheckBox* WholePictureBox = nullptr;  ///< the player's choice of the whole picture
+    ui::PictureButton* GridFewer = nullptr;  ///< left of Label1: fewer pieces
+    ui::PictureButton* GridMore = nullptr;   ///< right of Label1: more pieces
     ui::TextLabel* RefusalLabel = nullptr; ///< why a picture too small cannot be taken
 
 protected:
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
@@ -100,6 +119,9 @@ private:
     void SetWindowShape();
     void ShowGridLabel(int columns, int rows);
     void CreateWholePictureControls();
+    void CreateGridControls();
+    void PlaceGridControls();
+    static bool IsGridStepKey(const QKeyEvent& event);
     /// The previewed picture as the current choice uses it: the marked
     /// preview, the grid and the reason when it is refused.
     void ShowPreviewedPicture();
@@ -115,4 +137,6 @@ private:
     bool yesLooksPressed_ = false;
     bool yesLeftHeld_ = false;
     toolkit::JpegPreview previewed_;  ///< the picture previewed last, unmarked
+    std::vector<puzzle::GridSize> offered_;  ///< the grids the previewed picture offers, fewest pieces first
+    puzzle::GridSize wantedGrid_;  ///< the grid asked for; 0 x 0 for the largest
 };

@@ -1,6 +1,7 @@
 #include "chooser/preview_fit.h"
 
 #include "toolkit/jpeg_upright.h"
+#include "puzzle/key_colour.h"
 
 namespace chooser {
 
@@ -38,7 +39,10 @@ QSize PreviewSize(int width, int height)
 
 toolkit::JpegPreview DecodePreview(const std::string& path)
 {
-    return toolkit::DecodeUprightPreview(path, PreviewSize);
+    toolkit::JpegPreview preview = toolkit::DecodeUprightPreview(path, PreviewSize);
+    // Shown as the cut shows it: nothing of a player's picture is see-through.
+    puzzle::MakeKeyColourSolid(preview.preview);
+    return preview;
 }
 
 int CentredInPreviewPart(int width)

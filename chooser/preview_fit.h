@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/jpeg_preview.h"
+#include "puzzle/grid_choice.h"
 
 #include <QSize>
 #include <cstdint>
@@ -42,7 +43,7 @@ int CentredInPreviewPart(int width);
 /// Only a grid of at least 3 x 3 makes a puzzle worth taking.
 constexpr bool IsAcceptableGrid(int columns, int rows)
 {
-    return columns >= 3 && rows >= 3;
+    return puzzle::IsPlayableGrid({columns, rows});
 }
 
 }  // namespace chooser

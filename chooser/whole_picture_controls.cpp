@@ -6,6 +6,7 @@
 #include "ui/text_label.h"
 #include "chooser/preview_fit.h"
 #include "chooser/preview_marking.h"
+#include "puzzle/grid_choice.h"
 #include "puzzle/picture_use.h"
 
 #include <QCheckBox>
@@ -54,8 +55,9 @@ bool TForm2::WholePictureChosen() const
 
 void TForm2::ShowPreviewedPicture()
 {
-    const puzzle::PictureUse use =
-        puzzle::UsePicture(QSize(previewed_.width, previewed_.height), WholePictureChosen());
+    const QSize upright(previewed_.width, previewed_.height);
+    offered_ = puzzle::OfferedGrids(upright, WholePictureChosen());
+    const puzzle::PictureUse use = puzzle::UsePicture(upright, WholePictureChosen(), wantedGrid_);
     const chooser::PreviewFit fit = chooser::FitPreview(previewed_.width, previewed_.height);
     Image1->setGeometry(chooser::CentredInPreviewPart(fit.width), 50, fit.width, fit.height);
     Image1->SetPicture(chooser::MarkCutPart(previewed_.preview, use));
@@ -63,13 +65,14 @@ void TForm2::ShowPreviewedPicture()
     ChosenGridCols = use.grid.columns;
     ChosenGridRows = use.grid.rows;
     ShowGridLabel(use.grid.columns, use.grid.rows);
+    PlaceGridControls();
 
     ShowRefusalReason(chooser::RefusalReason(use.grid));
 }
 
 bool TForm2::PreviewedIsScaled() const
 {
-    return puzzle::UsePicture(QSize(previewed_.width, previewed_.height), WholePictureChosen()).scaled;
+    return puzzle::UsePicture(QSize(previewed_.width, previewed_.height), WholePictureChosen(), wantedGrid_).scaled;
 }
 
 void TForm2::ShowRefusalReason(const QString& reason)

@@ -33,13 +33,20 @@ bool SamePicture(const std::string& a, const std::string& b)
     return !errorA && !errorB && realA == realB;
 }
 
-/// Drops every game of the picture, whatever name it was kept under.
-bool ForgetPicture(std::vector<KeptGame>& games, const std::string& picture)
+/// The same puzzle: one picture, one grid, one kind of cut.
+bool SameGame(const KeptGame& game, const std::string& picture, puzzle::GridSize grid, bool scaled)
 {
-    const auto gone = std::remove_if(games.begin(), games.end(),
-                                     [&](const KeptGame& g) { return SamePicture(g.picture, picture); });
-    const bool found = gone != games.end();
-    games.erase(gone, games.end());
+    return game.grid.columns == grid.columns && game.grid.rows == grid.rows && game.scaled == scaled
+        && SamePicture(game.picture, picture);
+}
+
+/// Drops the games that `gone` picks; true when there was one.
+template <class Gone>
+bool Drop(std::vector<KeptGame>& games, Gone gone)
+{
+    const auto end = std::remove_if(games.begin(), games.end(), gone);
+    const bool found = end != games.end();
+    games.erase(end, games.end());
     return found;
 }
 
@@ -68,15 +75,14 @@ bool GameKeeper::Write()
 std::optional<KeptGame> GameKeeper::Resume(const std::string& picture, puzzle::GridSize grid, bool scaled)
 {
     LoadOnce();
-    for (const KeptGame& game : games_) {
-        if (!SamePicture(game.picture, picture))
-            continue;
-        if (StampOfPicture(picture) == game.stamp && game.grid.columns == grid.columns && game.grid.rows == grid.rows
-            && game.scaled == scaled)
-            return game;
-        ForgetPicture(games_, picture);
+    const auto found = std::find_if(games_.begin(), games_.end(),
+                                    [&](const KeptGame& g) { return SameGame(g, picture, grid, scaled); });
+    if (found == games_.end())
         return std::nullopt;
-    }
+    if (StampOfPicture(picture) == found->stamp)
+        return *found;
+    // The file changed since: none of its games can be shown as they were.
+    Drop(games_, [&](const KeptGame& g) { return SamePicture(g.picture, picture); });
     return std::nullopt;
 }
 
@@ -85,15 +91,15 @@ bool GameKeeper::Keep(KeptGame game)
     LoadOnce();
     if (!IsSound(game))
         return false;
-    ForgetPicture(games_, game.picture);
+    Drop(games_, [&](const KeptGame& g) { return SameGame(g, game.picture, game.grid, game.scaled); });
     PutFirst(games_, std::move(game));
     return Write();
 }
 
-void GameKeeper::Forget(const std::string& picture)
+void GameKeeper::Forget(const std::string& picture, puzzle::GridSize grid, bool scaled)
 {
     LoadOnce();
-    if (ForgetPicture(games_, picture))
+    if (Drop(games_, [&](const KeptGame& g) { return SameGame(g, picture, grid, scaled); }))
         Write();
 }
 

@@ -19,13 +19,16 @@ class GameKeeper {
 public:
     explicit GameKeeper(std::string file = kKeptGamesFile) : file_(std::move(file)) {}
 
-    /// The kept game of this picture when it can be shown as it stands now:
-    /// the same file, unchanged, cut into the same grid, scaled down whole or
-    /// not as it is now. One that cannot is dropped at the next write.
+    /// The kept game of this picture, grid and kind of cut (scaled down
+    /// whole or not): each is a game of its own, and choosing another leaves
+    /// this one kept. When the file changed since, every game of the picture
+    /// is dropped at the next write.
     std::optional<KeptGame> Resume(const std::string& picture, puzzle::GridSize grid, bool scaled = false);
-    /// True when the file now holds the game.
+    /// Keeps the game in place of the one of the same picture, grid and cut.
+    /// True when the file now holds it.
     bool Keep(KeptGame game);
-    void Forget(const std::string& picture);
+    /// Forgets the one game of this picture, grid and cut: it ended.
+    void Forget(const std::string& picture, puzzle::GridSize grid, bool scaled = false);
 
 private:
     void LoadOnce();

@@ -126,7 +126,7 @@ std::vector<KeptGame> ParseKeptGames(std::string_view text)
         KeptGame game;
         const char* const headLine = line.data();
         const bool sound = ParseEntry(head, lines, line, game);
-        const bool again = std::any_of(games.begin(), games.end(), [&](const KeptGame& g) { return g.picture == game.picture; });
+        const bool again = std::any_of(games.begin(), games.end(), [&](const KeptGame& g) { return SameGame(g, game); });
         if (sound && !again)
             games.push_back(std::move(game));
         // After a damaged entry, the next one starts at its own "game" line,
@@ -158,9 +158,16 @@ std::string FormatKeptGames(const std::vector<KeptGame>& games)
     return text;
 }
 
+bool SameGame(const KeptGame& a, const KeptGame& b)
+{
+    return a.picture == b.picture && a.grid.columns == b.grid.columns && a.grid.rows == b.grid.rows
+        && a.scaled == b.scaled;
+}
+
 void PutFirst(std::vector<KeptGame>& games, KeptGame game)
 {
-    Forget(games, game.picture);
+    games.erase(std::remove_if(games.begin(), games.end(), [&](const KeptGame& g) { return SameGame(g, game); }),
+                games.end());
     games.insert(games.begin(), std::move(game));
     if (games.size() > kMostKeptGames)
         games.resize(kMostKeptGames);

@@ -11,9 +11,10 @@ namespace play {
 
 /// The file of games in progress, beside settings.dat.
 inline constexpr char kKeptGamesFile[] = "games.dat";
-/// Games of this many pictures are kept; the least recently played goes first.
-inline constexpr std::size_t kMostKeptGames = 8;
-/// Eight full 10 x 10 games with the longest paths fit well within this; a
+/// This many games are kept, each of one picture, grid and kind of cut; the
+/// least recently played goes first.
+inline constexpr std::size_t kMostKeptGames = 16;
+/// Sixteen full 10 x 10 games with the longest paths fit well within this; a
 /// larger file is none of ours and is not read.
 inline constexpr std::size_t kLongestKeptGamesFile = 256 * 1024;
 
@@ -25,11 +26,14 @@ std::vector<KeptGame> ParseKeptGames(std::string_view text);
 /// The text ParseKeptGames reads back.
 std::string FormatKeptGames(const std::vector<KeptGame>& games);
 
-/// Puts `game` first, in place of an older game of the same picture, and
-/// drops the least recently played beyond kMostKeptGames.
+/// Both are games of one picture (by name), one grid and one kind of cut.
+bool SameGame(const KeptGame& a, const KeptGame& b);
+
+/// Puts `game` first, in place of an older game of the same picture, grid
+/// and cut, and drops the least recently played beyond kMostKeptGames.
 void PutFirst(std::vector<KeptGame>& games, KeptGame game);
 
-/// Removes the game of this picture; true when there was one.
+/// Removes every game of this picture; true when there was one.
 bool Forget(std::vector<KeptGame>& games, const std::string& picture);
 
 }  // namespace play

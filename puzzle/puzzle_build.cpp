@@ -3,6 +3,8 @@
 #include "toolkit/jpeg_file.h"
 #include "toolkit/jpeg_upright.h"
 #include "puzzle/board_picture.h"
+#include "puzzle/grid_choice.h"
+#include "puzzle/key_colour.h"
 #include "puzzle/picture_use.h"
 
 namespace puzzle {
@@ -37,12 +39,13 @@ void BuildPuzzle(const BuildInput& input, PieceCutter& cutter, RandomGenerator& 
 
     const QSize area = CutArea(input.grid);
     const toolkit::JpegHeader header = toolkit::ReadJpegHeader(input.picturePath);
-    const PictureUse use = UsePicture(header, input.wholePicture);
+    const PictureUse use = UsePicture(header, input.wholePicture, input.grid);
     if (use.scaled || header.orientation != 1) {
         // Turned or scaled, the area is no larger than the largest grid's and
         // is held whole for the cut; the picture itself never is.
-        const QImage picture = use.scaled ? toolkit::DecodeUprightScaled(input.picturePath, use.used)
-                                          : toolkit::DecodeUprightTopLeft(input.picturePath, area.width(), area.height());
+        QImage picture = use.scaled ? toolkit::DecodeUprightScaled(input.picturePath, use.used)
+                                    : toolkit::DecodeUprightTopLeft(input.picturePath, area.width(), area.height());
+        MakeKeyColourSolid(picture);
         cutter.CutPieces(picture, input.boardBackground, output.board, input.grid, output.lists);
         return;
     }
@@ -50,7 +53,12 @@ void BuildPuzzle(const BuildInput& input, PieceCutter& cutter, RandomGenerator& 
     // photo costs little more than a small one. It is cut as it is decoded,
     // a row of pieces at a time, so it is never held whole.
     toolkit::JpegAreaReader picture(input.picturePath, area.width(), area.height());
-    cutter.CutPieces([&](int top, int rows) { return picture.Band(top, rows); }, input.boardBackground,
+    const auto band = [&](int top, int rows) {
+        QImage rowsOfPicture = picture.Band(top, rows);
+        MakeKeyColourSolid(rowsOfPicture);
+        return rowsOfPicture;
+    };
+    cutter.CutPieces(band, input.boardBackground,
                      output.board, input.grid, output.lists);
 }
 

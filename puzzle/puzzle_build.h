@@ -15,6 +15,8 @@ struct BuildInput {
     std::string picturePath;     ///< the picture that is cut
     std::string backgroundPath;  ///< decoded afresh for the board picture, unless just decoded
     const QImage& boardBackground;  ///< the same background, decoded earlier: the cut-outs come from it
+    /// The grid to cut: the picture's largest, or an offered smaller one,
+    /// for which the whole picture is scaled down (see OfferedGrids).
     GridSize grid;
     int windowWidth = 0;  ///< places the side panel frame on the board picture
     /// The caller decoded boardBackground from backgroundPath just before the

@@ -81,6 +81,9 @@ TEST(BestTimes, TheRecordFollowsThePictureContentNotItsName)
     ASSERT_TRUE(RecordWinInFile("moved.jpg", {3, 3}, 90, true));
     EXPECT_EQ(BestTimeInFile("moved.jpg", {3, 3}), 70);
     EXPECT_EQ(BestTimeInFile("moved.jpg", {3, 3}, true), 90);
+    ASSERT_TRUE(RecordWinInFile("moved.jpg", {4, 3}, 50, true));
+    EXPECT_EQ(BestTimeInFile("moved.jpg", {4, 3}, true), 50) << "another grid, a record of its own";
+    EXPECT_EQ(BestTimeInFile("moved.jpg", {3, 3}, true), 90);
     folder.Write("moved.jpg", "other bytes");
     EXPECT_FALSE(BestTimeInFile("moved.jpg", {3, 3}));
     EXPECT_FALSE(RecordWinInFile("gone.jpg", {3, 3}, 10)) << "an unreadable picture records nothing";

@@ -146,7 +146,7 @@ TEST(KeptGames, AnotherFormatOrVersionGivesNothing)
     }
 }
 
-TEST(KeptGames, TheLeastRecentlyPlayedGoesFirstAndAPictureHasOneGame)
+TEST(KeptGames, TheLeastRecentlyPlayedGoesFirstAndAPuzzleHasOneGame)
 {
     std::vector<KeptGame> games;
     for (std::size_t i = 0; i <= kMostKeptGames; ++i)
@@ -160,9 +160,10 @@ TEST(KeptGames, TheLeastRecentlyPlayedGoesFirstAndAPictureHasOneGame)
     EXPECT_EQ(std::count_if(games.begin(), games.end(), [](const KeptGame& g) { return g.picture == "p3.jpg"; }), 1);
 }
 
-// The keeper on real files: a changed picture or another grid is no longer
-// its game, and the stale entry leaves the file at the next write.
-TEST(GameKeeper, AChangedPictureOrGridIsIgnoredAndDroppedAtTheNextWrite)
+// The keeper on real files: another grid or cut is another game, which
+// leaves this one kept; a changed picture's games leave the file at the next
+// write.
+TEST(GameKeeper, AChangedPictureIsDroppedAtTheNextWriteAnotherGridIsAnotherGame)
 {
     testing_support::TempFolder folder;
     testing_support::ScopedCurrentDir inside(folder.Path());
@@ -190,7 +191,7 @@ TEST(GameKeeper, AChangedPictureOrGridIsIgnoredAndDroppedAtTheNextWrite)
         ASSERT_TRUE(keeper.Resume("a.jpg", {4, 3}));
         folder.Write("a.jpg", "changed, and longer");
         EXPECT_FALSE(keeper.Resume("a.jpg", {4, 3}));
-        keeper.Forget("nothing kept");
+        keeper.Forget("nothing kept", {4, 3});
         ASSERT_TRUE(keeper.Keep(b));
     }
     const std::vector<KeptGame> left = ParseKeptGames(folder.Read(kKeptGamesFile));
@@ -219,4 +220,51 @@ TEST(GameKeeper, APictureIsKnownByAnyOfItsNames)
     const std::vector<KeptGame> kept = ParseKeptGames(folder.Read(kKeptGamesFile));
     ASSERT_EQ(kept.size(), 1u) << "one game for one picture";
     EXPECT_EQ(kept[0].picture, folder.File("a.jpg"));
+}
+
+// One picture played at two grids and as both cuts keeps three games; each
+// ends on its own, and none is lost by resuming another.
+TEST(GameKeeper, EachGridAndCutOfAPictureKeepsItsOwnGame)
+{
+    testing_support::TempFolder folder;
+    testing_support::ScopedCurrentDir inside(folder.Path());
+    folder.Write("a.jpg", "picture");
+    KeptGame corner = HalfPlayed("a.jpg");
+    corner.stamp = *StampOfPicture("a.jpg");
+    KeptGame scaled = corner;
+    scaled.scaled = true;
+    scaled.elapsedSeconds = 9;
+    KeptGame small;
+    {
+        puzzle::Board board;
+        puzzle::RandomGenerator random;
+        puzzle::AssignEdgeCodes(board, 3, 3, random);
+        puzzle::TrayStack tray;
+        puzzle::DealPieces(tray, 9, random);
+        small = CaptureGame("a.jpg", corner.stamp, board, {3, 3}, tray, 20);
+    }
+    {
+        GameKeeper keeper;
+        ASSERT_TRUE(keeper.Keep(corner));
+        ASSERT_TRUE(keeper.Keep(scaled));
+        ASSERT_TRUE(keeper.Keep(small));
+        EXPECT_FALSE(keeper.Resume("a.jpg", {5, 3})) << "a grid never played";
+        ASSERT_TRUE(keeper.Keep(small)) << "a write after a miss";
+    }
+    {
+        GameKeeper keeper;
+        const auto a = keeper.Resume("a.jpg", {4, 3});
+        const auto b = keeper.Resume("a.jpg", {4, 3}, true);
+        const auto c = keeper.Resume("a.jpg", {3, 3});
+        ASSERT_TRUE(a && b && c);
+        ExpectSame(*a, corner);
+        ExpectSame(*b, scaled);
+        ExpectSame(*c, small);
+        keeper.Forget("a.jpg", {4, 3}, true);  // the scaled game was won
+    }
+    GameKeeper keeper;
+    EXPECT_TRUE(keeper.Resume("a.jpg", {4, 3}));
+    EXPECT_FALSE(keeper.Resume("a.jpg", {4, 3}, true));
+    EXPECT_TRUE(keeper.Resume("a.jpg", {3, 3}));
+    EXPECT_EQ(ParseKeptGames(folder.Read(kKeptGamesFile)).size(), 2u);
 }
