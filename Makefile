@@ -38,6 +38,7 @@ bench:
 	$(MAKE) build
 	$(BUILD)/bench/quiltara_bench --benchmark_color=false
 	$(BUILD)/bench/cutter_bench
+	$(BUILD)/bench/grid_bench
 	$(BUILD)/bench/startup_bench
 
 # The Debian package, built by debhelper from debian/ as Debian builds its own

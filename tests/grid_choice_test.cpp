@@ -1,8 +1,16 @@
-// The grids a picture offers, the size each smaller one is cut from, and the
-// file that remembers the grid each picture was last played at.
+// The grids a picture offers, the size each smaller one is cut from, the
+// file that remembers the grid each picture was last played at, and a
+// photo's pure white cut solid.
+#include "toolkit/jpeg_file.h"
+#include "toolkit/jpeg_upright.h"
 #include "puzzle/grid_choice.h"
+#include "puzzle/key_colour.h"
+#include "puzzle/outline_templates.h"
 #include "puzzle/picture_grids.h"
+#include "puzzle/puzzle_build.h"
+#include "tests/support/cut_checks.h"
 #include "tests/support/temp_folder.h"
+#include "tools/jpeg_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +43,9 @@ TEST(GridChoice, EveryPictureOffersItsGridsFromThreeByThreeToItsLargest)
         {{213, 174}, false, ""},
         {{220, 180}, false, ""},
         {{30000, 100}, true, ""},                             // no shape gives three rows
-        {{1000, 1000}, false, "3x4 4x5 5x6 6x7 7x9 8x10 9x10 10x10"},
-        {{4000, 3000}, true, "3x3 4x4 5x5 6x6 7x7 8x8 9x9 10x9"},
-        {{4000, 3000}, false, "3x3 4x4 5x5 6x6 7x7 8x8 9x9 10x10"},
+        {{1000, 1000}, false, "3x4 4x6 5x7 6x8 7x9 8x10 9x10 10x10"},
+        {{4000, 3000}, true, "3x3 4x4 5x5 6x6 7x7 8x8 9x8 10x9"},
+        {{4000, 3000}, false, "3x3 4x4 5x5 6x6 7x7 8x8 9x8 10x10"},
         {{3000, 4000}, true, "3x4 3x5 4x6 4x7 5x8 6x9 6x10"},
     };
     for (const Case& c : cases) {
@@ -135,4 +143,41 @@ TEST(PictureGrids, WrittenWholeAndReadBackFromThePlayersFolder)
     WritePictureGridsFile(kPictureGridsFile, FormatPictureGrids(grids));
     EXPECT_TRUE(SameGrid(*RememberedGrid(ReadPictureGrids(), "a.jpg"), {7, 5}));
     EXPECT_EQ(testing_support::Names(folder.Path()), (std::vector<std::string> {"grids.dat"}));
+}
+
+// A photo with a blown-out sky: its pure white is cut solid, as the nearest
+// colour that is not see-through, in the corner's cut read in bands and in
+// a smaller grid's scaled cut alike; the hint is drawn from these pieces.
+TEST(NoSeeThrough, PureWhiteInAPhotoIsCutSolidWhicheverWayItIsCut)
+{
+    testing_support::TempFolder folder;
+    QImage photo(900, 700, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, y < 300 || (x / 40) % 3 == 0 ? qRgb(255, 255, 255) : qRgb(40 + x / 8, 90, 30 + y / 8));
+    const std::string path = folder.File("sky.jpg");
+    ASSERT_TRUE(tools::WriteJpeg(path, photo, {.quality = 100}));
+    folder.WritePicture("bg.jpg", 900, 620);
+    const QImage background = toolkit::DecodeJpeg(folder.File("bg.jpg")).convertToFormat(QImage::Format_RGB32);
+    const toolkit::ImageList masks = MakeOutlineTemplates();
+
+    for (const GridSize grid : {GridSize {10, 10}, GridSize {3, 3}}) {
+        SCOPED_TRACE(testing::Message() << grid.columns << " x " << grid.rows);
+        const PictureUse use = UsePicture(photo.size(), false, grid);
+        ASSERT_TRUE(SameGrid(use.grid, grid));
+        QImage source = use.scaled ? toolkit::DecodeUprightScaled(path, use.used) : toolkit::DecodeJpeg(path);
+        source = source.convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(source.pixel(5, 5) & 0xffffffu, kSeeThroughColour) << "the fixture holds pure white";
+
+        Board board;
+        RandomGenerator random;
+        toolkit::ImageList pieces {PieceBoxWidth, PieceBoxHeight};
+        toolkit::ImageList backgrounds {PieceBoxWidth, PieceBoxHeight};
+        PieceCutter cutter(masks);
+        BuildOutput output {board, {pieces, backgrounds}, {}};
+        BuildPuzzle({path, folder.File("bg.jpg"), background, grid, 900, true, false}, cutter, random, output);
+
+        MakeKeyColourSolid(source);
+        testing_support::ExpectPiecesCutFrom(source, background, board, grid, masks, pieces, backgrounds);
+    }
 }

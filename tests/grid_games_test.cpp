@@ -9,6 +9,7 @@
 #include "chooser/shell_views.h"
 #include "play/kept_games_file.h"
 #include "play/piece_window.h"
+#include "puzzle/grid_choice.h"
 #include "puzzle/picture_grids.h"
 #include "tests/support/chooser_driver.h"
 #include "tests/support/error_recorder.h"
@@ -192,7 +193,7 @@ TEST_F(GridGamesTest, TheChooserProposesTheLastGridAndStepsWithinTheOffer)
         EXPECT_EQ(chooser.Label1->text(), "5 x 3");
         QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier, QStringLiteral("+"));
         QCoreApplication::sendEvent(chooser.ShellListView1, &plus);
-        EXPECT_EQ(chooser.Label1->text(), "6 x 3");
+        EXPECT_EQ(chooser.Label1->text(), "6 x 4");
         EXPECT_EQ(ChosenGridCols, 6);
         Click(chooser.ImNo);
     });

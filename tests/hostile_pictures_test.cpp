@@ -8,6 +8,7 @@
 #include "toolkit/jpeg_upright.h"
 #include "toolkit/nearest_stretch.h"
 #include "chooser/preview_fit.h"
+#include "puzzle/key_colour.h"
 #include "tests/support/hostile_inputs.h"
 #include "tests/support/resource_probe.h"
 #include "tests/support/temp_folder.h"
@@ -259,7 +260,10 @@ TEST(JpegCorpus, ReadersAgreeAndStayWithinBoundsOnEveryFile)
             const int orientation = toolkit::ReadJpegHeader(path).orientation;
             const QImage upright = orientation == 1 ? full : toolkit::UprightCopy(full, orientation);
             const QImage preview = chooser::DecodePreview(path).preview;
-            EXPECT_EQ(preview, toolkit::StretchNearest(upright, preview.size())) << got.preview;
+            // Pure white, see-through on the board, is lifted to the nearest solid colour.
+            QImage expected = toolkit::StretchNearest(upright, preview.size()).convertToFormat(QImage::Format_RGB32);
+            puzzle::MakeKeyColourSolid(expected);
+            EXPECT_EQ(preview, expected) << got.preview;
             EXPECT_EQ(toolkit::DecodeUprightTopLeft(path, 752, 621).convertToFormat(upright.format()),
                       upright.copy(0, 0, std::min(752, upright.width()), std::min(621, upright.height())));
         }
