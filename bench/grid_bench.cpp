@@ -6,6 +6,7 @@
 #include "toolkit/image_list.h"
 #include "toolkit/jpeg_file.h"
 #include "toolkit/jpeg_upright.h"
+#include "ui/text_label.h"
 #include "bench/bench_pictures.h"
 #include "chooser/image_chooser.h"
 #include "chooser/picture_folder.h"
@@ -91,6 +92,8 @@ std::string GridName(puzzle::GridSize grid)
 double ChooserStepMs(const std::string& folder)
 {
     chooser::SetPictureFolder(QString::fromStdString(folder + "/"));
+    // The chooser's background comes from the current folder, as in the game.
+    fs::current_path(fs::path(folder).parent_path());
     TForm2 form(nullptr);
     form.show();
     QElapsedTimer waited;
@@ -100,7 +103,14 @@ double ChooserStepMs(const std::string& folder)
     chooser::ShellListView* list = form.ShellListView1;
     list->setCurrentIndex(list->model()->index(0, 0, list->rootIndex()));
     form.ShellListView1Click();
-    int step = -1;
+    if (form.ChosenPath() == TForm2::NoFile) {
+        std::printf("the chooser previewed no picture\n");
+        return -1;
+    }
+    const QString before = form.Label1->text();
+    form.StepGrid(-1);
+    std::printf("chooser grid step: %s to %s\n", qPrintable(before), qPrintable(form.Label1->text()));
+    int step = +1;
     const double ms = MedianMs(
         [&] {
             form.StepGrid(step);
@@ -116,6 +126,7 @@ double ChooserStepMs(const std::string& folder)
 
 int main(int argc, char** argv)
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const fs::path folder = fs::temp_directory_path() / ("quiltara-grid-bench-" + std::to_string(getpid()));
     fs::create_directories(folder / "chooser");
     const std::string background = (folder / "bg.jp_").string();
@@ -151,13 +162,13 @@ int main(int argc, char** argv)
     const double fit = MedianMs([&] {
         toolkit::DecodeUprightScaled(photo24, puzzle::WholePictureFit(upright));
     });
-    const double fitBuild = MedianMs([&] { build(fitGrid, true); });
+    const double fitBuild = MedianMs([&] { build(fitGrid, true); }, 3);
     std::printf("%-28s %9.2f ms\n", "full decode 6000x4000", decode);
     std::printf("%-28s %9.2f ms  %6.3f x full decode\n", "whole fit decode", fit, fit / decode);
     std::printf("%-28s %9.2f ms  %6.3f x full decode\n", ("whole fit build " + GridName(fitGrid)).c_str(), fitBuild,
                 fitBuild / decode);
     for (const puzzle::GridSize grid : offered) {
-        const double ms = MedianMs([&] { build(grid, false); });
+        const double ms = MedianMs([&] { build(grid, false); }, 3);
         std::printf("%-28s %9.2f ms  %6.3f x full decode  %6.3f x whole fit build (target <= 1.0)\n",
                     ("build " + GridName(grid)).c_str(), ms, ms / decode, ms / fitBuild);
     }
