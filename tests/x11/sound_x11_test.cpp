@@ -1,0 +1,214 @@
+// The real program's sounds, heard through a private sound server that each
+// case starts and ends: a PulseAudio with a null sink whose output is
+// recorded. A fit is heard; a muted game, a desktop with event sounds off and
+// a missing sound server give silence, and the game plays on regardless.
+#include "tests/x11/program_test.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+using namespace x11_harness;
+
+namespace {
+
+constexpr QRgb kFace = qRgb(120, 170, 140);
+
+QPoint CellMiddle(int col, int row) { return {68 * col + 56, 56 * row + 48}; }
+
+/// A PulseAudio server of the case's own, on a socket in `folder`, with one
+/// null sink; and a recorder of everything played into it.
+class SoundServer {
+public:
+    explicit SoundServer(const testing_support::TempFolder& folder) : folder_(folder)
+    {
+        folder.Write("sound/server.pa", "load-module module-null-sink sink_name=game rate=48000 channels=1\n"
+                                         "load-module module-native-protocol-unix socket=" + Socket()
+                                             + " auth-anonymous=1\n"
+                                               "set-default-sink game\n");
+        ChildProcess::Options options;
+        options.argv = {"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                        "-F", folder.File("sound/server.pa")};
+        options.environment = Environment();
+        options.logFile = folder.File("sound/server.log");
+        server_ = std::make_unique<ChildProcess>(options);
+    }
+
+    std::string Address() const { return "unix:" + Socket(); }
+
+    /// Starts recording the sink; true once sound flows into the file.
+    bool StartRecording()
+    {
+        if (!WaitUntil([&] { return std::filesystem::exists(Socket()) || !server_->Running(); }) || !server_->Running())
+            return false;
+        ChildProcess::Options options;
+        options.argv = {"parec", "--device=game.monitor", "--raw", "--format=s16le", "--rate=48000", "--channels=1",
+                        "--latency-msec=20", Recording()};
+        options.environment = Environment();
+        options.logFile = folder_.File("sound/recorder.log");
+        recorder_ = std::make_unique<ChildProcess>(options);
+        return WaitUntil([&] {
+            std::error_code error;
+            return std::filesystem::file_size(Recording(), error) > 4800 && !error;
+        });
+    }
+
+    /// The loudest sample recorded so far, in dB below full scale; -inf for silence.
+    double PeakDbfs() const
+    {
+        QFile file(QString::fromStdString(Recording()));
+        if (!file.open(QIODevice::ReadOnly))
+            return -INFINITY;
+        const QByteArray bytes = file.readAll();
+        int peak = 0;
+        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+            const auto sample = std::int16_t(std::uint8_t(bytes[i]) | std::uint8_t(bytes[i + 1]) << 8);
+            peak = std::max(peak, std::abs(int(sample)));
+        }
+        return peak ? 20 * std::log10(peak / 32768.0) : -INFINITY;
+    }
+
+    std::string Log() const { return folder_.Read("sound/server.log") + folder_.Read("sound/recorder.log"); }
+
+private:
+    std::string Socket() const { return folder_.File("sound/native"); }
+    std::string Recording() const { return folder_.File("sound/recording.raw"); }
+    std::vector<std::string> Environment() const
+    {
+        return {"PATH=/usr/local/bin:/usr/bin:/bin", "HOME=" + folder_.File("sound"),
+                "XDG_RUNTIME_DIR=" + folder_.File("sound"), "PULSE_SERVER=" + Address()};
+    }
+
+    const testing_support::TempFolder& folder_;
+    std::unique_ptr<ChildProcess> server_;
+    std::unique_ptr<ChildProcess> recorder_;
+};
+
+class SoundOnX : public ProgramTest {
+protected:
+    /// A 3 x 3 puzzle on screen; false when the window did not show.
+    bool Start(const std::string& soundServer)
+    {
+        face_ = WriteFlatBackground(kFace);
+        folder.WritePicture("pictures/puzzle.jpg", 223, 187);
+        folder.Write("settings.dat", "pictures/puzzle.jpg\r\n");
+        extraEnvironment.push_back("PULSE_SERVER=" + soundServer);
+        StartServer({1024, 768});
+        StartProgram();
+        const auto window = WaitForWindow();
+        if (!window)
+            return false;
+        origin_ = X().Geometry(*window).topLeft();
+        return WaitUntil([&] { return ShowsFace(origin_ + CellMiddle(0, 0)); });
+    }
+
+    bool ShowsFace(QPoint at) { return (X().PixelAt(at) & 0xFFFFFF) == (face_ & 0xFFFFFF); }
+
+    /// Starts a game and drops the tray's piece by keys on each cell in turn
+    /// until one takes it: a fit, after whatever refusals came before.
+    /// Returns how long the window took to show the fitted piece.
+    std::optional<std::chrono::milliseconds> FitAPiece()
+    {
+        X().MoveTo(origin_ + QPoint(68 * 3 + 51 + 56, 95 + 48));
+        X().TapKey("space");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the deal's first paint
+        X().TapKey("Return");  // shows the cursor on the first cell
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                for (const char* key : {"Home", "Up", "Up"})
+                    X().TapKey(key);
+                for (int i = 0; i < r; ++i)
+                    X().TapKey("Down");
+                for (int i = 0; i < c; ++i)
+                    X().TapKey("Right");
+                const auto pressed = std::chrono::steady_clock::now();
+                X().TapKey("Return");
+                if (WaitUntil([&] { return !ShowsFace(origin_ + CellMiddle(c, r)); }, std::chrono::milliseconds(1200)))
+                    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - pressed);
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// True while the program runs with no window but its own, no error box.
+    bool PlaysOn() { return Program().Running() && X().ViewableWindowsTitled(kBoxTitle).empty(); }
+
+    QPoint origin_;
+    QRgb face_ = 0;
+};
+
+// A fit's click peaks at -14 dBFS, a refusal's thud at -21: anything louder
+// than -17 was a fit.
+constexpr double kFitHeard = -17;
+
+TEST_F(SoundOnX, AFitIsHeardThroughTheDesktopsSoundServer)
+{
+    SoundServer sound(folder);
+    ASSERT_TRUE(sound.StartRecording()) << sound.Log();
+    extraEnvironment.push_back("GSETTINGS_BACKEND=memory");
+    ASSERT_TRUE(Start(sound.Address()));
+    ASSERT_TRUE(FitAPiece()) << "no cell took the tray's piece";
+    EXPECT_TRUE(WaitUntil([&] { return sound.PeakDbfs() > kFitHeard; })) << "peak " << sound.PeakDbfs() << " dBFS\n" << sound.Log();
+    EXPECT_LE(sound.PeakDbfs(), -11.9) << "louder than any of our sounds";
+    EXPECT_TRUE(PlaysOn());
+}
+
+struct SilentCase {
+    const char* what;
+    std::function<void(ProgramTest&, testing_support::TempFolder&)> prepare;
+};
+
+// The player's switch kept from the last run, and GNOME's setting read
+// through a schema and a settings file of the case's own.
+const SilentCase kSilentCases[] = {
+    {"muted by the player", [](ProgramTest&, testing_support::TempFolder& folder) {
+         folder.Write("choices.dat", "quiltara-choices 1\r\nwhole-picture no\r\nsounds off\r\n");
+     }},
+    {"event sounds off on the desktop", [](ProgramTest&, testing_support::TempFolder& folder) {
+         folder.Write("schemas/org.gnome.desktop.sound.gschema.xml",
+                      "<schemalist><schema id='org.gnome.desktop.sound' path='/org/gnome/desktop/sound/'>"
+                      "<key name='event-sounds' type='b'><default>true</default></key>"
+                      "</schema></schemalist>\n");
+         const std::string compile = "glib-compile-schemas " + folder.File("schemas");
+         ASSERT_EQ(std::system(compile.c_str()), 0) << "glib-compile-schemas (libglib2.0-bin) failed";
+         folder.Write("config/glib-2.0/settings/keyfile", "[org/gnome/desktop/sound]\nevent-sounds=false\n");
+     }},
+};
+
+class SilentOnX : public SoundOnX, public testing::WithParamInterface<SilentCase> {};
+
+TEST_P(SilentOnX, AFitIsNotHeard)
+{
+    SoundServer sound(folder);
+    ASSERT_TRUE(sound.StartRecording()) << sound.Log();
+    GetParam().prepare(*this, folder);
+    extraEnvironment.push_back("GSETTINGS_SCHEMA_DIR=" + folder.File("schemas"));
+    extraEnvironment.push_back("GSETTINGS_BACKEND=keyfile");
+    extraEnvironment.push_back("XDG_CONFIG_HOME=" + folder.File("config"));
+    ASSERT_TRUE(Start(sound.Address()));
+    ASSERT_TRUE(FitAPiece()) << "no cell took the tray's piece";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(sound.PeakDbfs(), -INFINITY) << sound.Log();
+    EXPECT_TRUE(PlaysOn());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, SilentOnX, testing::ValuesIn(kSilentCases),
+                         [](const testing::TestParamInfo<SilentCase>& info) {
+                             return info.index == 0 ? std::string("MutedByThePlayer") : std::string("DesktopSaysOff");
+                         });
+
+TEST_F(SoundOnX, WithoutASoundServerTheGamePlaysOnSilentlyAndAtOnce)
+{
+    ASSERT_TRUE(Start("unix:" + folder.File("no-server-here")));
+    const auto took = FitAPiece();
+    ASSERT_TRUE(took) << "no cell took the tray's piece";
+    EXPECT_LT(*took, std::chrono::milliseconds(1000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(PlaysOn()) << ProgramLog();
+}
+
+}  // namespace
