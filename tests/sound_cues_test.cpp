@@ -88,6 +88,7 @@ TEST(EventSounds, PlaysByFullPathAndKeepsSilentWhenMutedOrWhenTheDesktopSaysSo)
     sounds.SetMuted(true);
     sounds.Hear(GameEvent::Won);
     sounds.SetMuted(false);
+    sounds.Drain();  // the desktop's setting is read as each sound is played
     recorder.desktopOff = true;
     sounds.Hear(GameEvent::DropRefused);
     sounds.Drain();

@@ -31,7 +31,7 @@ public:
                                              + " auth-anonymous=1\n"
                                                "set-default-sink game\n");
         ChildProcess::Options options;
-        options.argv = {"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+        options.argv = {FindProgram("pulseaudio"), "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
                         "-F", folder.File("sound/server.pa")};
         options.environment = Environment();
         options.logFile = folder.File("sound/server.log");
@@ -43,11 +43,13 @@ public:
     /// Starts recording the sink; true once sound flows into the file.
     bool StartRecording()
     {
+        if (FindProgram("pulseaudio").empty() || FindProgram("parec").empty())
+            return false;  // scripts/install-deps installs pulseaudio and pulseaudio-utils
         if (!WaitUntil([&] { return std::filesystem::exists(Socket()) || !server_->Running(); }) || !server_->Running())
             return false;
         ChildProcess::Options options;
-        options.argv = {"parec", "--device=game.monitor", "--raw", "--format=s16le", "--rate=48000", "--channels=1",
-                        "--latency-msec=20", Recording()};
+        options.argv = {FindProgram("parec"), "--device=game.monitor", "--raw", "--format=s16le", "--rate=48000", "--channels=1",
+                        "--latency-msec=10", Recording()};
         options.environment = Environment();
         options.logFile = folder_.File("sound/recorder.log");
         recorder_ = std::make_unique<ChildProcess>(options);
@@ -57,11 +59,20 @@ public:
         });
     }
 
-    /// The loudest sample recorded so far, in dB below full scale; -inf for silence.
-    double PeakDbfs() const
+    /// How much has been recorded so far, in bytes.
+    std::uintmax_t Recorded() const
+    {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(Recording(), error);
+        return error ? 0 : size;
+    }
+
+    /// The loudest sample recorded from byte `from` on, in dB below full
+    /// scale; -inf for silence.
+    double PeakDbfs(std::uintmax_t from = 0) const
     {
         QFile file(QString::fromStdString(Recording()));
-        if (!file.open(QIODevice::ReadOnly))
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(qint64(from & ~std::uintmax_t(1))))
             return -INFINITY;
         const QByteArray bytes = file.readAll();
         int peak = 0;
@@ -110,8 +121,10 @@ protected:
 
     /// Starts a game and drops the tray's piece by keys on each cell in turn
     /// until one takes it: a fit, after whatever refusals came before.
-    /// Returns how long the window took to show the fitted piece.
-    std::optional<std::chrono::milliseconds> FitAPiece()
+    /// Returns how long the window took to show the fitted piece; `sound`,
+    /// when given, marks in `fitFrom` how much it had recorded before the
+    /// fitting key.
+    std::optional<std::chrono::milliseconds> FitAPiece(const SoundServer* sound = nullptr)
     {
         X().MoveTo(origin_ + QPoint(68 * 3 + 51 + 56, 95 + 48));
         X().TapKey("space");
@@ -125,6 +138,8 @@ protected:
                     X().TapKey("Down");
                 for (int i = 0; i < c; ++i)
                     X().TapKey("Right");
+                if (sound)
+                    fitFrom = sound->Recorded();
                 const auto pressed = std::chrono::steady_clock::now();
                 X().TapKey("Return");
                 if (WaitUntil([&] { return !ShowsFace(origin_ + CellMiddle(c, r)); }, std::chrono::milliseconds(1200)))
@@ -137,22 +152,25 @@ protected:
     /// True while the program runs with no window but its own, no error box.
     bool PlaysOn() { return Program().Running() && X().ViewableWindowsTitled(kBoxTitle).empty(); }
 
+    std::uintmax_t fitFrom = 0;
     QPoint origin_;
     QRgb face_ = 0;
 };
 
-// A fit's click peaks at -14 dBFS, a refusal's thud at -21: anything louder
-// than -17 was a fit.
-constexpr double kFitHeard = -17;
-
+// The drops before the fit were refused, and the refusals heard; the fit
+// comes more than a second after the last of them, so that what is recorded
+// from its key on is the fit's alone. (A null sink's monitor misses the
+// first milliseconds of each sound, which hold the click's peak: its level
+// is not compared.)
 TEST_F(SoundOnX, AFitIsHeardThroughTheDesktopsSoundServer)
 {
     SoundServer sound(folder);
     ASSERT_TRUE(sound.StartRecording()) << sound.Log();
     extraEnvironment.push_back("GSETTINGS_BACKEND=memory");
     ASSERT_TRUE(Start(sound.Address()));
-    ASSERT_TRUE(FitAPiece()) << "no cell took the tray's piece";
-    EXPECT_TRUE(WaitUntil([&] { return sound.PeakDbfs() > kFitHeard; })) << "peak " << sound.PeakDbfs() << " dBFS\n" << sound.Log();
+    ASSERT_TRUE(FitAPiece(&sound)) << "no cell took the tray's piece";
+    EXPECT_TRUE(WaitUntil([&] { return sound.PeakDbfs(fitFrom) > -40; }))
+        << "peak " << sound.PeakDbfs(fitFrom) << " dBFS after the fit\n" << sound.Log();
     EXPECT_LE(sound.PeakDbfs(), -11.9) << "louder than any of our sounds";
     EXPECT_TRUE(PlaysOn());
 }
@@ -178,6 +196,11 @@ const SilentCase kSilentCases[] = {
          folder.Write("config/glib-2.0/settings/keyfile", "[org/gnome/desktop/sound]\nevent-sounds=false\n");
      }},
 };
+
+void PrintTo(const SilentCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 class SilentOnX : public SoundOnX, public testing::WithParamInterface<SilentCase> {};
 
