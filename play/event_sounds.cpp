@@ -1,9 +1,11 @@
 #include "play/event_sounds.h"
 
 #include "play/desktop_sound_setting.h"
+#include "play/shared_library.h"
 
 #include <canberra.h>
 #include <memory>
+#include <optional>
 
 namespace play {
 namespace {
@@ -11,6 +13,25 @@ namespace {
 // More than a few sounds waiting means the server is not keeping up: the
 // oldest are let go rather than heard late.
 constexpr std::size_t kMostWaiting = 4;
+
+// libcanberra's entry points, found at the first sound: the program does not
+// link the library, so its start costs nothing and a system without it is
+// merely silent.
+struct CanberraApi {
+    decltype(&ca_context_create) create = nullptr;
+    decltype(&ca_context_change_props) changeProps = nullptr;
+    decltype(&ca_context_open) open = nullptr;
+    decltype(&ca_context_play) play = nullptr;
+    decltype(&ca_context_destroy) destroy = nullptr;
+
+    bool Load()
+    {
+        static const SharedLibrary library("libcanberra.so.0");
+        return library.Find(create, "ca_context_create") && library.Find(changeProps, "ca_context_change_props")
+               && library.Find(open, "ca_context_open") && library.Find(play, "ca_context_play")
+               && library.Find(destroy, "ca_context_destroy");
+    }
+};
 
 // One libcanberra context, made at the first sound. After a failure it is
 // given up and the next sound makes a fresh one, so that a sound server
@@ -23,8 +44,8 @@ public:
     {
         if (!context_ && !Open())
             return false;
-        const int result = ca_context_play(context_, 0, CA_PROP_MEDIA_FILENAME, path.c_str(), CA_PROP_MEDIA_ROLE,
-                                           "event", CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
+        const int result = api_.play(context_, 0, CA_PROP_MEDIA_FILENAME, path.c_str(), CA_PROP_MEDIA_ROLE, "event",
+                                     CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
         if (result != CA_SUCCESS)
             Close();
         return result == CA_SUCCESS;
@@ -33,13 +54,15 @@ public:
 private:
     bool Open()
     {
-        if (ca_context_create(&context_) != CA_SUCCESS) {
+        if (!loaded_)
+            loaded_ = api_.Load();
+        if (!*loaded_ || api_.create(&context_) != CA_SUCCESS) {
             context_ = nullptr;
             return false;
         }
-        ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Quiltara", CA_PROP_APPLICATION_ID,
-                                "org.example.quiltara", CA_PROP_APPLICATION_ICON_NAME, "quiltara", nullptr);
-        if (ca_context_open(context_) != CA_SUCCESS) {
+        api_.changeProps(context_, CA_PROP_APPLICATION_NAME, "Quiltara", CA_PROP_APPLICATION_ID,
+                         "org.example.quiltara", CA_PROP_APPLICATION_ICON_NAME, "quiltara", nullptr);
+        if (api_.open(context_) != CA_SUCCESS) {
             Close();
             return false;
         }
@@ -49,10 +72,12 @@ private:
     void Close()
     {
         if (context_)
-            ca_context_destroy(context_);
+            api_.destroy(context_);
         context_ = nullptr;
     }
 
+    CanberraApi api_;
+    std::optional<bool> loaded_;
     ca_context* context_ = nullptr;
 };
 
