@@ -113,6 +113,10 @@ QImage MutedMark()
         cross.lineTo(11.6, 11.0);
         const QColor shadow(20, 30, 70, 150);
         PaintSign(painter, speaker, 1.5, shadow);
+        // A solid speaker reads at this size; an outline alone looks like a letter.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(252, 252, 250));
+        painter.drawPath(speaker);
         PaintSign(painter, cross, 1.7, shadow);
     });
 }
