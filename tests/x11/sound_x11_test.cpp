@@ -83,6 +83,13 @@ public:
         return peak ? 20 * std::log10(peak / 32768.0) : -INFINITY;
     }
 
+    /// The server goes away, as a sound server that crashes or a device unplugged.
+    void Stop()
+    {
+        recorder_.reset();
+        server_.reset();
+    }
+
     std::string Log() const { return folder_.Read("sound/server.log") + folder_.Read("sound/recorder.log"); }
 
 private:
@@ -119,19 +126,25 @@ protected:
 
     bool ShowsFace(QPoint at) { return (X().PixelAt(at) & 0xFFFFFF) == (face_ & 0xFFFFFF); }
 
-    /// Starts a game and drops the tray's piece by keys on each cell in turn
-    /// until one takes it: a fit, after whatever refusals came before.
+    /// Starts a game (unless one runs) and drops the tray's piece by keys on
+    /// each empty cell in turn until one takes it: a fit, after whatever
+    /// refusals came before.
     /// Returns how long the window took to show the fitted piece; `sound`,
     /// when given, marks in `fitFrom` how much it had recorded before the
     /// fitting key.
     std::optional<std::chrono::milliseconds> FitAPiece(const SoundServer* sound = nullptr)
     {
-        X().MoveTo(origin_ + QPoint(68 * 3 + 51 + 56, 95 + 48));
-        X().TapKey("space");
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the deal's first paint
-        X().TapKey("Return");  // shows the cursor on the first cell
+        if (!gameStarted_) {
+            X().MoveTo(origin_ + QPoint(68 * 3 + 51 + 56, 95 + 48));
+            X().TapKey("space");
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the deal's first paint
+            X().TapKey("Return");  // shows the cursor on the first cell
+            gameStarted_ = true;
+        }
         for (int r = 0; r < 3; ++r) {
             for (int c = 0; c < 3; ++c) {
+                if (!ShowsFace(origin_ + CellMiddle(c, r)))
+                    continue;  // Return there would lift the piece
                 for (const char* key : {"Home", "Up", "Up"})
                     X().TapKey(key);
                 for (int i = 0; i < r; ++i)
@@ -153,6 +166,7 @@ protected:
     bool PlaysOn() { return Program().Running() && X().ViewableWindowsTitled(kBoxTitle).empty(); }
 
     std::uintmax_t fitFrom = 0;
+    bool gameStarted_ = false;
     QPoint origin_;
     QRgb face_ = 0;
 };
@@ -173,6 +187,22 @@ TEST_F(SoundOnX, AFitIsHeardThroughTheDesktopsSoundServer)
         << "peak " << sound.PeakDbfs(fitFrom) << " dBFS after the fit\n" << sound.Log();
     EXPECT_LE(sound.PeakDbfs(), -11.9) << "louder than any of our sounds";
     EXPECT_TRUE(PlaysOn());
+}
+
+TEST_F(SoundOnX, ASoundServerThatGoesAwayLeavesTheGamePlayingSilentlyAndAtOnce)
+{
+    auto sound = std::make_unique<SoundServer>(folder);
+    ASSERT_TRUE(sound->StartRecording()) << sound->Log();
+    extraEnvironment.push_back("GSETTINGS_BACKEND=memory");
+    ASSERT_TRUE(Start(sound->Address()));
+    ASSERT_TRUE(FitAPiece(sound.get())) << "no cell took the tray's piece";
+    ASSERT_TRUE(WaitUntil([&] { return sound->PeakDbfs(fitFrom) > -40; })) << "the first fit was not heard";
+    sound->Stop();
+    const auto took = FitAPiece();
+    ASSERT_TRUE(took) << "no cell took the next piece";
+    EXPECT_LT(*took, std::chrono::milliseconds(1000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(PlaysOn()) << ProgramLog();
 }
 
 struct SilentCase {
