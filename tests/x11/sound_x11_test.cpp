@@ -67,20 +67,38 @@ public:
         return error ? 0 : size;
     }
 
+    /// The samples recorded from byte `from` on.
+    std::vector<std::int16_t> Samples(std::uintmax_t from = 0) const
+    {
+        std::vector<std::int16_t> samples;
+        QFile file(QString::fromStdString(Recording()));
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(qint64(from & ~std::uintmax_t(1))))
+            return samples;
+        const QByteArray bytes = file.readAll();
+        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+            samples.push_back(std::int16_t(std::uint8_t(bytes[i]) | std::uint8_t(bytes[i + 1]) << 8));
+        return samples;
+    }
+
     /// The loudest sample recorded from byte `from` on, in dB below full
     /// scale; -inf for silence.
     double PeakDbfs(std::uintmax_t from = 0) const
     {
-        QFile file(QString::fromStdString(Recording()));
-        if (!file.open(QIODevice::ReadOnly) || !file.seek(qint64(from & ~std::uintmax_t(1))))
-            return -INFINITY;
-        const QByteArray bytes = file.readAll();
         int peak = 0;
-        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
-            const auto sample = std::int16_t(std::uint8_t(bytes[i]) | std::uint8_t(bytes[i + 1]) << 8);
+        for (const std::int16_t sample : Samples(from))
             peak = std::max(peak, std::abs(int(sample)));
-        }
         return peak ? 20 * std::log10(peak / 32768.0) : -INFINITY;
+    }
+
+    /// Seconds from the first to the last sample above -50 dBFS recorded
+    /// from byte `from` on: a click lasts a tenth of a second, a chime a second.
+    double SoundingSeconds(std::uintmax_t from = 0) const
+    {
+        const std::vector<std::int16_t> samples = Samples(from);
+        const auto loud = [](std::int16_t v) { return std::abs(int(v)) > 104; };  // -50 dBFS
+        const auto first = std::find_if(samples.begin(), samples.end(), loud);
+        const auto last = std::find_if(samples.rbegin(), samples.rend(), loud);
+        return first == samples.end() ? 0 : double(samples.rend() - last - (first - samples.begin())) / 48000;
     }
 
     /// The server goes away, as a sound server that crashes or a device unplugged.
@@ -185,6 +203,23 @@ TEST_F(SoundOnX, AFitIsHeardThroughTheDesktopsSoundServer)
     ASSERT_TRUE(FitAPiece(&sound)) << "no cell took the tray's piece";
     EXPECT_TRUE(WaitUntil([&] { return sound.PeakDbfs(fitFrom) > -40; }))
         << "peak " << sound.PeakDbfs(fitFrom) << " dBFS after the fit\n" << sound.Log();
+    EXPECT_LE(sound.PeakDbfs(), -11.9) << "louder than any of our sounds";
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    EXPECT_LT(sound.SoundingSeconds(fitFrom), 0.3) << "a fit clicks; it does not chime";
+    EXPECT_TRUE(PlaysOn());
+}
+
+TEST_F(SoundOnX, AWinRingsAChime)
+{
+    SoundServer sound(folder);
+    ASSERT_TRUE(sound.StartRecording()) << sound.Log();
+    extraEnvironment.push_back("GSETTINGS_BACKEND=memory");
+    ASSERT_TRUE(Start(sound.Address()));
+    for (int piece = 0; piece < 9; ++piece)
+        ASSERT_TRUE(FitAPiece(&sound)) << "no cell took piece number " << piece + 1;
+    // The last fit is the win, heard as a chime rather than a click.
+    EXPECT_TRUE(WaitUntil([&] { return sound.SoundingSeconds(fitFrom) > 0.6; }))
+        << sound.SoundingSeconds(fitFrom) << " s of sound after the winning key\n" << sound.Log();
     EXPECT_LE(sound.PeakDbfs(), -11.9) << "louder than any of our sounds";
     EXPECT_TRUE(PlaysOn());
 }
