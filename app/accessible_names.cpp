@@ -19,6 +19,7 @@ void TForm1::NameControls()
         {Image2, "Tray"},           {ImSettings, "Set Image"}, {ImWeb, "Quiltara Homepage"},
         {ImLamp, "Lamp"},           {lamp1, "Lit lamp"},       {lamp2, "Dark lamp"},
         {ImLogo1, "Quiltara logo"}, {ImLook, "Hint"},          {cursorFrame_, "Keyboard cursor"},
+        {ImMuted, "Sounds off"},
     };
     for (const auto& [control, name] : names)
         control->setAccessibleName(QString::fromLatin1(name));
@@ -26,6 +27,7 @@ void TForm1::NameControls()
     ImLamp->setAccessibleDescription(QStringLiteral("Start or stop a game (Space)"));
     ImLook->setAccessibleDescription(QStringLiteral("Hold to see the finished picture (hold H)"));
     ImSettings->setAccessibleDescription(QStringLiteral("Choose another picture (O)"));
+    ImMuted->setAccessibleDescription(QStringLiteral("The game's sounds are off; press M or click to turn them on"));
 }
 
 void TForm1::DescribePlay()

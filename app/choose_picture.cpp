@@ -79,12 +79,8 @@ void TForm1::Button5Click()
 // A folder that cannot take it loses only that; it holds for this run.
 void TForm1::KeepWholePictureChoice(bool before)
 {
-    if (WholePicture == before)
-        return;
-    try {
-        puzzle::WritePictureChoices({WholePicture});
-    } catch (const std::exception&) {
-    }
+    if (WholePicture != before)
+        KeepChoices();
 }
 
 // The grid the picture is played at is proposed for it at the next choice.

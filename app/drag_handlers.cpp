@@ -82,11 +82,15 @@ void TForm1::DropTrayPieceAt(QPoint onBoard)
         PlacePiece(piece, drop.cell.col, drop.cell.row);
         Tray.PieceStack[Tray.StackTop] = -1;
         Button3Click();
+        // The win has a sound of its own.
         if (play::PuzzleSolved(Board, ColCount, RowCount))
             Win();
+        else
+            sounds_.Hear(play::GameEvent::PieceFitted);
         break;
     case play::Landing::InTray:
     case play::Landing::Home:
+        sounds_.Hear(play::TrayDropEvent(drop, DropTarget(), onBoard));
         break;  // it never left its slot
     }
     PieceWindow->move(Image2->pos());
@@ -156,6 +160,7 @@ void TForm1::Image1MouseUp(QMouseEvent* event)
 
 void TForm1::LandLiftedPiece(int piece, const play::Drop& drop)
 {
+    sounds_.Hear(play::BoardDropEvent(drop));
     switch (drop.where) {
     case play::Landing::OnCell:
         PlacePiece(piece, drop.cell.col, drop.cell.row);

@@ -100,23 +100,25 @@ void TForm1::Win()
     // The final time stays on show, in red, until the next build.
     Label1->SetTextColour(QColor(200, 0, 0));
     ForgetGame();
-    RecordWinTime();
+    sounds_.Hear(RecordWinTime() ? play::GameEvent::WonWithBestTime : play::GameEvent::Won);
 }
 
 // The news goes beside the clock, where it covers nothing of the finished
 // picture and asks for no answer.
-void TForm1::RecordWinTime()
+bool TForm1::RecordWinTime()
 {
     const int seconds = std::max(0, ElapsedSeconds);
     const std::optional<play::WinOutcome> outcome = play::RecordWinInFile(ImagePath, {ColCount, RowCount}, seconds, laidOutScaled_);
     bestTimeToFind_ = false;
     if (!outcome)
-        return;
+        return false;
     const QString news = QString::fromStdString(play::WinNewsText(*outcome, seconds));
     Label1->setToolTip(news);
     if (!WinNews)
         WinNews = new ui::NewsPopup(this);
     WinNews->Show(news, Label1->mapToGlobal(QPoint(0, Label1->height() + 4)), kWinNewsMs);
+    // The first win of a grid is its best by default: only a beaten record is news.
+    return outcome->newBest && outcome->bestBefore.has_value();
 }
 
 void TForm1::NoticeClockTooltip(QObject* watched, QEvent* event)

@@ -114,6 +114,7 @@ void TForm1::RunKeyAction(play::KeyAction action)
     case KeyAction::Help: ImQuestionClick(); break;
     case KeyAction::Close: ImCloseClick(); break;
     case KeyAction::Minimise: ImMinimizeClick(); break;
+    case KeyAction::ToggleSounds: ToggleSounds(); break;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "toolkit/program_folder.h"
 #include "ui/cell_frame.h"
 #include "ui/error_box.h"
 #include "ui/picture_button.h"
@@ -21,7 +22,7 @@ constexpr int kScreenLockWatchDelayMs = 1000;
 
 }  // namespace
 
-TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint)
+TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint), sounds_(toolkit::ProgramFolder())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quiltara 1.0"));
@@ -137,6 +138,7 @@ void TForm1::BindHandlers()
     ImSettings->OnClick = [this] { Button5Click(); };
     ImLook->OnMouseDown = [this](QMouseEvent* e) { Button1MouseDown(e); };
     ImLook->OnMouseUp = [this](QMouseEvent* e) { Button1MouseUp(e); };
+    ImMuted->OnClick = [this] { ToggleSounds(); };
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)

@@ -3,6 +3,7 @@
 #include "app/main_window_state.h"
 #include "play/key_rules.h"
 #include "play/clock_hold.h"
+#include "play/event_sounds.h"
 #include "play/game_keeper.h"
 
 #include <QWidget>
@@ -98,6 +99,11 @@ public:
     void Button1MouseDown(QMouseEvent* event);
     void Button1MouseUp(QMouseEvent* event);
 
+    // The game's sounds.
+    /// The M key: sounds off, or on again; the choice is kept for the next run.
+    void ToggleSounds();
+    bool SoundsMuted() const { return sounds_.Muted(); }
+
     // The game kept from run to run, and the best times.
     /// Keeps the game under way in the player's folder now.
     void KeepGame();
@@ -124,6 +130,7 @@ public:
     ui::PictureControl* lamp2 = nullptr;   ///< never shown: holds the dark lamp
     ui::PictureControl* ImLogo1 = nullptr;
     ui::PictureButton* ImLook = nullptr;   ///< the hint button
+    ui::PictureButton* ImMuted = nullptr;  ///< shown while the game's sounds are off; a click turns them on
     QTimer* Timer2 = nullptr;              ///< the clock's one-second tick
     ui::NewsPopup* WinNews = nullptr;      ///< a win's time beside the clock, made at the first win
 
@@ -170,7 +177,10 @@ private:
     QPoint PointerOnMainWindow(const QMouseEvent* event) const;
     play::DropTarget DropTarget() const;
     void Win();
-    void RecordWinTime();
+    /// True when the win beat the picture's best time.
+    bool RecordWinTime();
+    void ShowSoundSwitch();
+    void KeepChoices();
     void ShowBestTimeOnClock();
     enum class EdgeCodes { Fresh, AsOnBoard };
     void CutPuzzle(Background background, EdgeCodes edges);
@@ -195,5 +205,6 @@ private:
     play::ClockHold hold_;
     std::optional<play::PictureStamp> laidOutStamp_;  ///< of the picture when the window was laid out for it
     bool keepPending_ = false;
-    bool bestTimeToFind_ = false;  ///< the clock's tooltip does not yet name this picture's best time
+    bool bestTimeToFind_ = false;
+    play::EventSounds sounds_;  ///< its thread and the sound server's connection start at the first sound  ///< the clock's tooltip does not yet name this picture's best time
 };

@@ -60,4 +60,7 @@ void TForm1::CreateControls()
     ImLogo1 = NewPicture(this, {72, 424, 117, 60}, "ImLogo1");
     ImLogo1->hide();
     ImLook = NewButton(this, {464, 80, 55, 40}, "ImLook", "Show Hint (hold H)");
+    // Not of the first design: a mark on top of it, away from every other control.
+    ImMuted = NewButton(this, {554, 8, 19, 19}, "ImMuted", "Sounds off: press M or click to turn them on");
+    ImMuted->hide();
 }

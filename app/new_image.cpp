@@ -54,6 +54,7 @@ void TForm1::NewImage(Background background)
     ImWeb->SetLayoutPos(layout.web);
     ImLogo1->move(layout.logo);
     ImQuestion->SetLayoutPos(layout.question);
+    ImMuted->SetLayoutPos(layout.muted);
     ImMinimize->SetLayoutPos(layout.minimize);
     ImClose->SetLayoutPos(layout.close);
     Label1->move(layout.clock);

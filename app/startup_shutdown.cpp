@@ -34,8 +34,11 @@ void TForm1::FormShow()
     const std::optional<std::string> stored = toolkit::ReadFirstLine(kSettingsFile);
     ImagePath = stored && LoadsAsJpeg(*stored) ? *stored : kDefaultPicture;
     ShowTime = true;
-    WholePicture = puzzle::ReadPictureChoices().wholePicture;
+    const puzzle::PictureChoices choices = puzzle::ReadPictureChoices();
+    WholePicture = choices.wholePicture;
+    sounds_.SetMuted(!choices.sounds);
     ChosenGrid = puzzle::RememberedGrid(puzzle::ReadPictureGrids(), ImagePath).value_or(puzzle::GridSize {});
+    ShowSoundSwitch();
     // These paint every pixel they cover, so nothing is erased beneath them.
     ImLook->setAttribute(Qt::WA_OpaquePaintEvent);
     Image1->setAttribute(Qt::WA_OpaquePaintEvent);

@@ -18,6 +18,7 @@ struct MainWindowLayout {
     QPoint web;
     QPoint logo;
     QPoint question;
+    QPoint muted;  ///< the mark that the game's sounds are off, left of the help button
     QPoint minimize;
     QPoint close;
     QPoint clock;

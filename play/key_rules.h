@@ -25,6 +25,7 @@ enum class KeyAction {
     Help,
     Close,
     Minimise,
+    ToggleSounds,     ///< the game's sounds off, or on again
 };
 
 /// A key as the window received it, free of the toolkit's event class.

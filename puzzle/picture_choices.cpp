@@ -7,6 +7,20 @@ namespace {
 
 constexpr std::string_view kFormatLine = "quiltara-choices 1";
 constexpr std::string_view kWholePicture = "whole-picture ";
+constexpr std::string_view kSounds = "sounds ";
+
+// Reads a two-valued key's line into `value`: false when the line is that
+// key's but its value neither of the two.
+bool TakeSwitch(std::string_view line, std::string_view key, std::string_view yes, std::string_view no, bool& value)
+{
+    if (line.substr(0, key.size()) != key)
+        return true;
+    const std::string_view word = line.substr(key.size());
+    if (word != yes && word != no)
+        return false;
+    value = word == yes;
+    return true;
+}
 
 // The next line of `text`, without its line end; `text` moves past it.
 std::string_view TakeLine(std::string_view& text)
@@ -28,12 +42,9 @@ PictureChoices ParsePictureChoices(std::string_view text)
         return {};
     while (!text.empty()) {
         const std::string_view line = TakeLine(text);
-        if (line.substr(0, kWholePicture.size()) != kWholePicture)
-            continue;
-        const std::string_view value = line.substr(kWholePicture.size());
-        if (value != "yes" && value != "no")
+        if (!TakeSwitch(line, kWholePicture, "yes", "no", choices.wholePicture)
+            || !TakeSwitch(line, kSounds, "on", "off", choices.sounds))
             return {};
-        choices.wholePicture = value == "yes";
     }
     return choices;
 }
@@ -50,6 +61,9 @@ void WritePictureChoices(const PictureChoices& choices, const std::string& path)
     text += "\r\n";
     text += kWholePicture;
     text += choices.wholePicture ? "yes" : "no";
+    text += "\r\n";
+    text += kSounds;
+    text += choices.sounds ? "on" : "off";
     text += "\r\n";
     toolkit::ReplaceWithText(path, text);
 }

@@ -9,6 +9,7 @@ namespace puzzle {
 /// settings.dat, whose one line stays the last picture's path.
 struct PictureChoices {
     bool wholePicture = false;  ///< a picture larger than the largest grid is scaled down whole
+    bool sounds = true;         ///< the game's sounds are heard (the M key)
 };
 
 inline constexpr const char* kChoicesFile = "choices.dat";
@@ -16,7 +17,8 @@ inline constexpr const char* kChoicesFile = "choices.dat";
 inline constexpr std::size_t kLongestChoicesFile = 4096;
 
 /// The choices in a file's text: "quiltara-choices 1" on the first line,
-/// then "whole-picture yes" or "whole-picture no". Another first line, a
+/// then "whole-picture yes" or "whole-picture no" and "sounds on" or
+/// "sounds off", in any order. Another first line, a
 /// damaged value or a text longer than kLongestChoicesFile gives the
 /// defaults; lines we do not know are passed over.
 PictureChoices ParsePictureChoices(std::string_view text);

@@ -9,6 +9,7 @@
 #include "chooser/image_chooser.h"
 #include "chooser/picture_folder.h"
 #include "play/piece_window.h"
+#include "puzzle/picture_choices.h"
 #include "tests/support/chooser_driver.h"
 #include "tests/support/error_recorder.h"
 #include "tests/support/mouse.h"
@@ -346,6 +347,20 @@ const KeyCase kCases[] = {
          EXPECT_EQ(p.Cursor().row, 0);
          EXPECT_FALSE(FrameShown(p.form));
      }},
+    {"M turns the sounds off and on again; the mark shows it and choices.dat keeps it with the other choices",
+     Start::Running,
+     [](KeyPlay& p) {
+         for (const bool muted : {true, false}) {
+             p.Tap(Qt::Key_M);
+             EXPECT_EQ(p.form.SoundsMuted(), muted);
+             EXPECT_EQ(p.form.ImMuted->isVisible(), muted);
+             const puzzle::PictureChoices kept = puzzle::ReadPictureChoices();
+             EXPECT_EQ(kept.sounds, !muted);
+             EXPECT_EQ(kept.wholePicture, p.form.WholePicture);
+         }
+         EXPECT_FALSE(p.form.windowState() & Qt::WindowMinimized) << "M is not Ctrl+M";
+     },
+     [](KeyPlay& p) { EXPECT_TRUE(p.BoardAndTrayAsBefore()); }},
     {"Ctrl+M minimises", Start::Running, [](KeyPlay& p) { p.Tap(Qt::Key_M, Qt::ControlModifier); },
      [](KeyPlay& p) { EXPECT_TRUE(p.form.windowState() & Qt::WindowMinimized); }},
     {"O and Ctrl+O open the chooser", Start::Stopped,

@@ -23,7 +23,7 @@ const SkinCase kSkin[] = {
     {":/skin/lamp1.pixels", 55, 40},      {":/skin/lamp2.pixels", 55, 40},
     {":/skin/ImSettings.pixels", 55, 40}, {":/skin/ImWeb.pixels", 55, 40},
     {":/skin/ImLogo1.pixels", 117, 60},   {":/skin/ImYes.pixels", 55, 40},
-    {":/skin/ImNo.pixels", 55, 40},
+    {":/skin/ImNo.pixels", 55, 40},       {":/skin/ImMuted.pixels", 19, 19},
 };
 
 int ChannelDistance(QRgb a, QRgb b)

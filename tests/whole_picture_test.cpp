@@ -126,7 +126,7 @@ TEST_F(WholePictureTest, MainWindowCutsTheScaledPictureAndKeepsTheChoiceForTheNe
         EXPECT_TRUE(game.WholePicture);
         EXPECT_EQ(game.ColCount, 10);
         EXPECT_EQ(game.RowCount, 9);
-        EXPECT_EQ(folder.Read("choices.dat"), "quiltara-choices 1\r\nwhole-picture yes\r\n");
+        EXPECT_EQ(folder.Read("choices.dat"), "quiltara-choices 1\r\nwhole-picture yes\r\nsounds on\r\n");
         game.close();
     }
     EXPECT_EQ(folder.Read("settings.dat"), folder.File("photos/camera.jpg") + "\r\n") << "its one line as designed";

@@ -1,10 +1,11 @@
 // Draws the pictures that ship with the game:
-//   make-artwork <folder>          bg.jp_ and the puzzle/ pictures, into <folder>
+//   make-artwork <folder>          bg.jp_, the puzzle/ pictures and the sounds/, into <folder>
 //   make-artwork --skin <folder>   the window skin as pixel files, into <folder>
 //   make-artwork --icons <folder>  the desktop icons as an icon theme's size folders
 // The output depends on nothing but this program, so every run gives the same bytes.
 #include "tools/artwork/data_pictures.h"
 #include "tools/artwork/skin.h"
+#include "tools/sounds/sound_synth.h"
 #include "toolkit/pixel_file.h"
 
 #include <QDir>
@@ -16,6 +17,18 @@
 
 namespace {
 
+bool WriteSounds(const QDir& folder)
+{
+    for (const sounds::GameSound& sound : sounds::GameSounds()) {
+        QFile file(folder.filePath(QString::fromStdString(sound.path)));
+        folder.mkpath(QFileInfo(file.fileName()).path());
+        const std::string bytes = sounds::WavBytes(sound.samples);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+            return false;
+    }
+    return true;
+}
+
 bool WriteDataPictures(const QDir& folder)
 {
     for (const artwork::DataPicture& picture : artwork::DataPictures()) {
@@ -24,7 +37,7 @@ bool WriteDataPictures(const QDir& folder)
         if (!tools::WriteJpeg(path.toStdString(), picture.image, picture.options))
             return false;
     }
-    return true;
+    return WriteSounds(folder);
 }
 
 bool WritePngs(const QDir& folder, const std::vector<artwork::SkinPicture>& pictures)

@@ -114,6 +114,11 @@ void ProgramTest::StartProgram(const std::vector<std::string>& argv, const std::
     ChildProcess::Options options;
     options.argv = argv;
     options.environment = ClientEnvironment(server_->DisplayName(), home);
+    // A name given again replaces the harness's value of it.
+    for (const std::string& setting : extraEnvironment) {
+        const std::string name = setting.substr(0, setting.find('=') + 1);
+        std::erase_if(options.environment, [&](const std::string& s) { return s.rfind(name, 0) == 0; });
+    }
     options.environment.insert(options.environment.end(), extraEnvironment.begin(), extraEnvironment.end());
     options.workingDirectory = workingDirectory;
     options.logFile = logs_.File("program.log");

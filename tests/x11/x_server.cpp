@@ -78,6 +78,9 @@ std::vector<std::string> ClientEnvironment(const std::string& display, const std
         // No desktop bus here: asking for an accessibility bus only delays.
         "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=0",
         "NO_AT_BRIDGE=1",
+        // Sounds go nowhere unless a case starts a sound server of its own:
+        // never to the tester's desktop, and no server is started on demand.
+        "PULSE_SERVER=unix:" + home + "/no-sound-server",
     };
 }
 

@@ -107,6 +107,7 @@ std::vector<SkinPicture> SkinPictures()
         {QStringLiteral("ImClose"), CloseButton()},
         {QStringLiteral("ImMinimize"), MinimizeButton()},
         {QStringLiteral("ImQuestion"), QuestionButton()},
+        {QStringLiteral("ImMuted"), MutedMark()},
         {QStringLiteral("ImLook"), Button(PaintBinoculars)},
         {QStringLiteral("lamp1"), Button([](QPainter& p) { PaintBulb(p, true); }, true)},
         {QStringLiteral("lamp2"), Button([](QPainter& p) { PaintBulb(p, false); })},

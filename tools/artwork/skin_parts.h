@@ -35,6 +35,8 @@ void PaintCrossMark(QPainter& painter);
 QImage CloseButton();
 QImage MinimizeButton();
 QImage QuestionButton();
+/// Shown beside them while the game's sounds are off.
+QImage MutedMark();
 
 QImage Logo();
 /// The application icon, drawn for 128 x 128 and scaled to `size` before it

@@ -1,4 +1,5 @@
-// The three small buttons at the top of the side panel: close, minimise, help.
+// The three small buttons at the top of the side panel: close, minimise, help;
+// and the mark beside them that shows the game's sounds are off.
 #include "tools/artwork/paint_kit.h"
 #include "tools/artwork/skin_parts.h"
 
@@ -89,6 +90,34 @@ QImage QuestionButton()
         mark.moveTo(9.6, 14.4);
         mark.lineTo(9.6, 14.45);
         PaintSign(painter, mark, 2.2, QColor(0, 70, 20, 150));
+    });
+}
+
+// A slate square, quieter than the buttons, with a speaker and a small cross.
+QImage MutedMark()
+{
+    return Supersampled(19, 19, kSkinGreen, [](QPainter& painter) {
+        PaintSquare(painter, QColor(150, 170, 204), QColor(58, 78, 128));
+        QPainterPath speaker;
+        speaker.moveTo(3.9, 7.7);
+        speaker.lineTo(6.0, 7.7);
+        speaker.lineTo(9.0, 5.0);
+        speaker.lineTo(9.0, 14.0);
+        speaker.lineTo(6.0, 11.3);
+        speaker.lineTo(3.9, 11.3);
+        speaker.closeSubpath();
+        QPainterPath cross;
+        cross.moveTo(11.6, 7.6);
+        cross.lineTo(15.0, 11.0);
+        cross.moveTo(15.0, 7.6);
+        cross.lineTo(11.6, 11.0);
+        const QColor shadow(20, 30, 70, 150);
+        PaintSign(painter, speaker, 1.5, shadow);
+        // A solid speaker reads at this size; an outline alone looks like a letter.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(252, 252, 250));
+        painter.drawPath(speaker);
+        PaintSign(painter, cross, 1.7, shadow);
     });
 }
 

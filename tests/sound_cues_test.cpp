@@ -1,0 +1,167 @@
+// Which sound each event of play gives, when the game is silent, and how
+// the sound thread hands events to its output.
+#include "play/event_sounds.h"
+#include "play/sound_cues.h"
+#include "puzzle/board.h"
+#include "puzzle/picture_choices.h"
+#include "puzzle/random.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <vector>
+
+using namespace play;
+
+TEST(SoundCues, EachEventItsSoundAndNoneWhenThePlayerOrTheDesktopSaysSilence)
+{
+    struct Case {
+        GameEvent event;
+        const char* sound;
+    } const cases[] = {
+        {GameEvent::PieceFitted, "sounds/fit.wav"},
+        {GameEvent::DropRefused, "sounds/refused.wav"},
+        {GameEvent::PieceBackToTray, "sounds/refused.wav"},
+        {GameEvent::DropOffBoard, ""},
+        {GameEvent::Won, "sounds/win.wav"},
+        {GameEvent::WonWithBestTime, "sounds/best-time.wav"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sound);
+        EXPECT_EQ(SoundFor(c.event, {}), c.sound);
+        EXPECT_EQ(SoundFor(c.event, {true, false}), "");
+        EXPECT_EQ(SoundFor(c.event, {false, true}), "");
+        EXPECT_EQ(SoundFor(c.event, {true, true}), "");
+    }
+}
+
+TEST(SoundCues, DropsAreToldApartByWhereTheyLanded)
+{
+    puzzle::Board board;
+    puzzle::RandomGenerator random;
+    puzzle::AssignEdgeCodes(board, 3, 3, random);
+    const DropTarget target {board, 3, 3};
+    const QPoint overGrid(puzzle::CellPitchX + 40, puzzle::CellPitchY + 40);
+    const QPoint pastGrid(3 * puzzle::CellPitchX + 60, 10);
+    EXPECT_EQ(TrayDropEvent({Landing::OnCell, {1, 1}}, target, overGrid), GameEvent::PieceFitted);
+    EXPECT_EQ(TrayDropEvent({Landing::Home, {}}, target, overGrid), GameEvent::DropRefused);
+    EXPECT_EQ(TrayDropEvent({Landing::Home, {}}, target, pastGrid), GameEvent::DropOffBoard);
+    EXPECT_EQ(BoardDropEvent({Landing::OnCell, {0, 2}}), GameEvent::PieceFitted);
+    EXPECT_EQ(BoardDropEvent({Landing::InTray, {}}), GameEvent::PieceBackToTray);
+    EXPECT_EQ(BoardDropEvent({Landing::Home, {}}), GameEvent::DropRefused);
+}
+
+namespace {
+
+// Stands in for libcanberra and the desktop's setting.
+struct Recorder {
+    std::mutex mutex;
+    std::vector<std::string> played;
+    std::atomic<bool> desktopOff {false};
+    std::atomic<bool> fail {false};
+    std::atomic<int> calls {0};
+
+    EventSounds::Backend Backend()
+    {
+        return {[this](const std::string& path) {
+                    ++calls;
+                    const std::lock_guard lock(mutex);
+                    if (!fail)
+                        played.push_back(path);
+                    return !fail;
+                },
+                [this] { return desktopOff.load(); }};
+    }
+};
+
+}  // namespace
+
+TEST(EventSounds, PlaysByFullPathAndKeepsSilentWhenMutedOrWhenTheDesktopSaysSo)
+{
+    Recorder recorder;
+    EventSounds sounds("/data", recorder.Backend());
+    sounds.Hear(GameEvent::PieceFitted);
+    sounds.Hear(GameEvent::DropOffBoard);
+    sounds.SetMuted(true);
+    sounds.Hear(GameEvent::Won);
+    sounds.SetMuted(false);
+    sounds.Drain();  // the desktop's setting is read as each sound is played
+    recorder.desktopOff = true;
+    sounds.Hear(GameEvent::DropRefused);
+    sounds.Drain();
+    recorder.desktopOff = false;
+    sounds.Hear(GameEvent::WonWithBestTime);
+    sounds.Drain();
+    EXPECT_EQ(recorder.played, (std::vector<std::string> {"/data/sounds/fit.wav", "/data/sounds/best-time.wav"}));
+}
+
+TEST(EventSounds, AFailingOutputIsSilenceAndTheNextSoundIsTriedAgain)
+{
+    Recorder recorder;
+    recorder.fail = true;
+    EventSounds sounds("/data", recorder.Backend());
+    sounds.Hear(GameEvent::PieceFitted);
+    sounds.Drain();
+    recorder.fail = false;
+    sounds.Hear(GameEvent::Won);
+    sounds.Drain();
+    EXPECT_EQ(recorder.calls, 2);
+    EXPECT_EQ(recorder.played, std::vector<std::string> {"/data/sounds/win.wav"});
+}
+
+TEST(EventSounds, AStuckOutputNeverHoldsUpTheCallerAndOnlyTheLatestFewWait)
+{
+    std::mutex gate;
+    std::unique_lock closed(gate);
+    std::atomic<int> played {0};
+    {
+        EventSounds sounds("/data", {[&](const std::string&) {
+                                         const std::lock_guard wait(gate);
+                                         ++played;
+                                         return true;
+                                     },
+                                     [] { return false; }});
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 100; ++i)
+            sounds.Hear(GameEvent::PieceFitted);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        closed.unlock();
+        sounds.Drain();
+        // The one under way when the gate opened, and at most four waiting.
+        EXPECT_LE(played.load(), 5);
+        EXPECT_GE(played.load(), 1);
+    }
+}
+
+TEST(SoundChoice, KeptBesideTheWholePictureChoiceAndDamageGivesTheDefaults)
+{
+    using puzzle::ParsePictureChoices;
+    struct Case {
+        const char* text;
+        bool sounds;
+        bool whole;
+    } const cases[] = {
+        {"quiltara-choices 1\r\nwhole-picture yes\r\nsounds off\r\n", false, true},
+        {"quiltara-choices 1\r\nsounds off\r\nwhole-picture yes\r\n", false, true},
+        {"quiltara-choices 1\r\nsounds on\r\n", true, false},
+        {"quiltara-choices 1\r\nwhole-picture yes\r\n", true, true},  // a file from before sounds
+        {"quiltara-choices 1\r\nwindow-place 3 4\r\nsounds off\r\n", false, false},
+        {"quiltara-choices 1\r\nwhole-picture yes\r\nsounds loud\r\n", true, false},
+        {"quiltara-choices 1\r\nsounds\r\n", true, false},
+    };
+    for (const Case& c : cases) {
+        const puzzle::PictureChoices choices = ParsePictureChoices(c.text);
+        EXPECT_EQ(choices.sounds, c.sounds) << c.text;
+        EXPECT_EQ(choices.wholePicture, c.whole) << c.text;
+    }
+    testing_support::TempFolder folder;
+    for (const bool whole : {false, true}) {
+        puzzle::WritePictureChoices({whole, false}, folder.File("choices.dat"));
+        const puzzle::PictureChoices read = puzzle::ReadPictureChoices(folder.File("choices.dat"));
+        EXPECT_FALSE(read.sounds);
+        EXPECT_EQ(read.wholePicture, whole);
+    }
+}
