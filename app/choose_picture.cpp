@@ -71,8 +71,5 @@ void TForm1::KeepWholePictureChoice(bool before)
 {
     if (WholePicture == before)
         return;
-    try {
-        puzzle::WritePictureChoices({WholePicture});
-    } catch (const std::exception&) {
-    }
+    puzzle::WritePictureChoices({WholePicture});
 }

@@ -1,6 +1,9 @@
 #include "app/close_on_signal.h"
 #include "app/display_platform.h"
 #include "app/main_window.h"
+#include "app/paint_helpers.h"
+#include "app/second_start.h"
+#include "toolkit/folder_lock.h"
 #include "ui/application.h"
 #include "ui/close_signals.h"
 #include "ui/skin_picture.h"
@@ -8,13 +11,26 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <cstdio>
+#include <unistd.h>
+
 int main(int argc, char** argv)
 {
     ui::CloseSignals closeSignals;  // first: noted from here on, answered once running
     if (!display::Prepare())
         return 1;
+    // One game per player folder: a later start brings the running one forward.
+    toolkit::FolderLock folderLock(".");
+    if (folderLock.Held() == toolkit::FolderLock::State::Elsewhere)
+        return HandOverToRunningGame(folderLock);
     ui::Application app(argc, argv);
     display::Opened();
+    if (!KeepPaintHelper()) {
+        // Qt's own exit would wait for the helper that never started.
+        std::fputs("Quiltara: Out of memory\n", stderr);
+        std::fflush(stderr);
+        _exit(1);
+    }
     app.setWindowIcon(QIcon(QPixmap::fromImage(ui::SkinPicture("icon"))));
     TForm1 Form1;
     bool closeAsked = false;
@@ -26,5 +42,6 @@ int main(int argc, char** argv)
     if (closeAsked)
         return CloseForSignal(Form1);
     TakeSignalsAsClose(closeSignals, Form1);
+    RaiseOnLaterStarts(folderLock, Form1);
     return app.exec();
 }

@@ -1,6 +1,6 @@
 #include "play/game_keeper.h"
 
-#include "toolkit/text_file.h"
+#include "toolkit/player_file.h"
 #include "play/kept_games_file.h"
 
 #include <algorithm>
@@ -8,17 +8,6 @@
 
 namespace play {
 namespace {
-
-template <class Write>
-bool WriteQuietly(Write write)
-{
-    try {
-        write();
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 // One picture goes by several names: relative to the player's folder as the
 // default one is stored, absolute as the chooser gives it, through the links
@@ -43,10 +32,15 @@ bool ForgetPicture(std::vector<KeptGame>& games, const std::string& picture)
     return found;
 }
 
-BestTimes ReadBestTimes(const std::string& file)
+toolkit::PlayerFileText ReadTimesFile(toolkit::FileWriter& writer, const std::string& file)
 {
-    const auto text = toolkit::ReadSmallFile(file, kLongestBestTimesFile);
-    return text ? ParseBestTimes(*text) : BestTimes {};
+    return toolkit::ReadPlayerFile(writer, file, kLongestBestTimesFile, kBestTimesFormat);
+}
+
+BestTimes ReadBestTimes(toolkit::FileWriter& writer, const std::string& file)
+{
+    const auto read = ReadTimesFile(writer, file);
+    return read.text ? ParseBestTimes(*read.text) : BestTimes {};
 }
 
 }  // namespace
@@ -56,28 +50,42 @@ void GameKeeper::LoadOnce()
     if (loaded_)
         return;
     loaded_ = true;
-    if (const auto text = toolkit::ReadSmallFile(file_, kLongestKeptGamesFile))
-        games_ = ParseKeptGames(*text);
+    const toolkit::PlayerFileText read = toolkit::ReadPlayerFile(writer_, file_, kLongestKeptGamesFile, kKeptGamesFormat);
+    writable_ = read.writable;
+    if (read.text)
+        games_ = ParseKeptGames(*read.text);
 }
 
-bool GameKeeper::Write()
+void GameKeeper::Write()
 {
-    return WriteQuietly([&] { toolkit::ReplaceWithText(file_, FormatKeptGames(games_)); });
+    if (writable_)
+        writer_.Post(file_, FormatKeptGames(games_));
 }
 
 std::optional<KeptGame> GameKeeper::Resume(const std::string& picture, puzzle::GridSize grid, bool scaled)
 {
     LoadOnce();
-    for (const KeptGame& game : games_) {
-        if (!SamePicture(game.picture, picture))
+    // Of the games kept under any name of this picture, the first that fits
+    // the file as it is now and this grid goes on; the others are dropped at
+    // the next write. Each is judged on its own: a stale game of a name that
+    // now leads to another kept picture (a link put in place of a file) does
+    // not take that picture's game with it.
+    const std::optional<PictureStamp> stamp = StampOfPicture(picture);
+    std::optional<KeptGame> found;
+    for (auto it = games_.begin(); it != games_.end();) {
+        if (!SamePicture(it->picture, picture)) {
+            ++it;
             continue;
-        if (StampOfPicture(picture) == game.stamp && game.grid.columns == grid.columns && game.grid.rows == grid.rows
-            && game.scaled == scaled)
-            return game;
-        ForgetPicture(games_, picture);
-        return std::nullopt;
+        }
+        if (!found && stamp == it->stamp && it->grid.columns == grid.columns && it->grid.rows == grid.rows
+            && it->scaled == scaled) {
+            found = *it;
+            ++it;
+        } else {
+            it = games_.erase(it);
+        }
     }
-    return std::nullopt;
+    return found;
 }
 
 bool GameKeeper::Keep(KeptGame game)
@@ -87,7 +95,8 @@ bool GameKeeper::Keep(KeptGame game)
         return false;
     ForgetPicture(games_, game.picture);
     PutFirst(games_, std::move(game));
-    return Write();
+    Write();
+    return true;
 }
 
 void GameKeeper::Forget(const std::string& picture)
@@ -98,23 +107,25 @@ void GameKeeper::Forget(const std::string& picture)
 }
 
 std::optional<WinOutcome> RecordWinInFile(const std::string& picture, puzzle::GridSize grid, std::int32_t seconds,
-                                          bool scaled, const std::string& file)
+                                          bool scaled, const std::string& file, toolkit::FileWriter& writer)
 {
     const auto key = PictureContentKey(picture, scaled);
     if (!key)
         return std::nullopt;
-    BestTimes times = ReadBestTimes(file);
+    const toolkit::PlayerFileText read = ReadTimesFile(writer, file);
+    BestTimes times = read.text ? ParseBestTimes(*read.text) : BestTimes {};
     const WinOutcome outcome = RecordWin(times, {*key, grid, seconds});
-    WriteQuietly([&] { toolkit::ReplaceWithText(file, FormatBestTimes(times)); });
+    if (read.writable)
+        writer.Post(file, FormatBestTimes(times));
     return outcome;
 }
 
 std::optional<std::int32_t> BestTimeInFile(const std::string& picture, puzzle::GridSize grid, bool scaled,
-                                           const std::string& file)
+                                           const std::string& file, toolkit::FileWriter& writer)
 {
     // The small file first: with no record of this grid at all, the picture
     // need not be read whole to be known.
-    const BestTimes times = ReadBestTimes(file);
+    const BestTimes times = ReadBestTimes(writer, file);
     const bool anyOfGrid = std::any_of(times.best.begin(), times.best.end(), [&](const WinTime& t) {
         return t.grid.columns == grid.columns && t.grid.rows == grid.rows;
     });

@@ -11,6 +11,8 @@ namespace play {
 
 /// The file of games in progress, beside settings.dat.
 inline constexpr char kKeptGamesFile[] = "games.dat";
+/// Its first line: the format and its version.
+inline constexpr std::string_view kKeptGamesFormat = "quiltara-games 1";
 /// Games of this many pictures are kept; the least recently played goes first.
 inline constexpr std::size_t kMostKeptGames = 8;
 /// Eight full 10 x 10 games with the longest paths fit well within this; a

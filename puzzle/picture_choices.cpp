@@ -1,6 +1,7 @@
 #include "puzzle/picture_choices.h"
 
-#include "toolkit/text_file.h"
+#include "toolkit/player_file.h"
+
 
 namespace puzzle {
 namespace {
@@ -38,20 +39,27 @@ PictureChoices ParsePictureChoices(std::string_view text)
     return choices;
 }
 
-PictureChoices ReadPictureChoices(const std::string& path)
+PictureChoices ReadPictureChoices(const std::string& path, toolkit::FileWriter& writer)
 {
-    const std::optional<std::string> text = toolkit::ReadSmallFile(path, kLongestChoicesFile);
-    return text ? ParsePictureChoices(*text) : PictureChoices {};
+    const toolkit::PlayerFileText read = toolkit::ReadPlayerFile(writer, path, kLongestChoicesFile, kFormatLine);
+    return read.text ? ParsePictureChoices(*read.text) : PictureChoices {};
 }
 
-void WritePictureChoices(const PictureChoices& choices, const std::string& path)
+std::string FormatPictureChoices(const PictureChoices& choices)
 {
     std::string text(kFormatLine);
     text += "\r\n";
     text += kWholePicture;
     text += choices.wholePicture ? "yes" : "no";
     text += "\r\n";
-    toolkit::ReplaceWithText(path, text);
+    return text;
+}
+
+void WritePictureChoices(const PictureChoices& choices, const std::string& path, toolkit::FileWriter& writer)
+{
+    // A file there that nobody could read is never written over.
+    if (toolkit::ReadPlayerFile(writer, path, kLongestChoicesFile, kFormatLine).writable)
+        writer.Post(path, FormatPictureChoices(choices));
 }
 
 }  // namespace puzzle

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/file_writer.h"
+
 #include <string>
 #include <string_view>
 
@@ -21,12 +23,17 @@ inline constexpr std::size_t kLongestChoicesFile = 4096;
 /// defaults; lines we do not know are passed over.
 PictureChoices ParsePictureChoices(std::string_view text);
 
-/// The choices kept at `path`; the defaults when it is missing, unreadable
-/// or damaged, never an error.
-PictureChoices ReadPictureChoices(const std::string& path = kChoicesFile);
+/// The choices kept at `path`, as the writer last had them; the defaults
+/// when it is missing, unreadable or damaged, never an error.
+PictureChoices ReadPictureChoices(const std::string& path = kChoicesFile,
+                                  toolkit::FileWriter& writer = toolkit::PlayerFileWriter());
 
-/// Writes the choices whole or not at all. Throws toolkit::Failure as
-/// toolkit::ReplaceWithText does.
-void WritePictureChoices(const PictureChoices& choices, const std::string& path = kChoicesFile);
+/// The file's text for the choices.
+std::string FormatPictureChoices(const PictureChoices& choices);
+
+/// Hands the choices to the writer, which writes them whole or not at all;
+/// a write that fails leaves the file as it was.
+void WritePictureChoices(const PictureChoices& choices, const std::string& path = kChoicesFile,
+                         toolkit::FileWriter& writer = toolkit::PlayerFileWriter());
 
 }  // namespace puzzle
