@@ -8,6 +8,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -15,14 +16,14 @@ using namespace testing_support;
 
 TEST(CloseDuringDrag, MovesAndTheReleaseAfterTheCloseTouchNoDeletedWindow)
 {
-    TempFolder folder;
-    ScopedCurrentDir inside(folder.Path());
-    folder.WritePicture("bg.jp_", 900, 620);
-    folder.WritePicture("puzzle/washington.jpg", 71 * 4 + 10, 59 * 3 + 10);
-    folder.Write("settings.dat", "puzzle/washington.jpg\r\n");
     ErrorRecorder errors;
     for (const bool fromTheBoard : {true, false}) {
         SCOPED_TRACE(fromTheBoard ? "a placed piece lifted" : "the tray's piece");
+        TempFolder folder;  // each case a fresh game
+        ScopedCurrentDir inside(folder.Path());
+        folder.WritePicture("bg.jp_", 900, 620);
+        folder.WritePicture("puzzle/washington.jpg", 71 * 4 + 10, 59 * 3 + 10);
+        folder.Write("settings.dat", "puzzle/washington.jpg\r\n");
         auto form = std::make_unique<TForm1>();
         form->show();
         form->Timer2->stop();
