@@ -1,8 +1,8 @@
 #include "app/close_on_signal.h"
 #include "app/display_platform.h"
 #include "app/main_window.h"
-#include "app/paint_helpers.h"
 #include "app/second_start.h"
+#include "app/thread_shortage.h"
 #include "toolkit/folder_lock.h"
 #include "ui/application.h"
 #include "ui/close_signals.h"
@@ -11,11 +11,9 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include <cstdio>
-#include <unistd.h>
-
 int main(int argc, char** argv)
 {
+    SpareAddressSpace();
     ui::CloseSignals closeSignals;  // first: noted from here on, answered once running
     if (!display::Prepare())
         return 1;
@@ -25,12 +23,7 @@ int main(int argc, char** argv)
         return HandOverToRunningGame(folderLock);
     ui::Application app(argc, argv);
     display::Opened();
-    if (!KeepPaintHelper()) {
-        // Qt's own exit would wait for the helper that never started.
-        std::fputs("Quiltara: Out of memory\n", stderr);
-        std::fflush(stderr);
-        _exit(1);
-    }
+    EndOnThreadShortage();
     app.setWindowIcon(QIcon(QPixmap::fromImage(ui::SkinPicture("icon"))));
     TForm1 Form1;
     bool closeAsked = false;
