@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::string_view kFormatLine = "quiltara-choices 1";
 constexpr std::string_view kWholePicture = "whole-picture ";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The next line of `text`, without its line end; `text` moves past it.
 std::string_view TakeLine(std::string_view& text)
@@ -25,7 +26,11 @@ std::string_view TakeLine(std::string_view& text)
 PictureChoices ParsePictureChoices(std::string_view text)
 {
     PictureChoices choices;
-    if (text.size() > kLongestChoicesFile || TakeLine(text) != kFormatLine)
+    if (text.size() > kLongestChoicesFile)
+        return {};
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        text.remove_prefix(kByteOrderMark.size());  // an editor's addition
+    if (TakeLine(text) != kFormatLine)
         return {};
     while (!text.empty()) {
         const std::string_view line = TakeLine(text);
@@ -41,8 +46,8 @@ PictureChoices ParsePictureChoices(std::string_view text)
 
 PictureChoices ReadPictureChoices(const std::string& path, toolkit::FileWriter& writer)
 {
-    const toolkit::PlayerFileText read = toolkit::ReadPlayerFile(writer, path, kLongestChoicesFile, kFormatLine);
-    return read.text ? ParsePictureChoices(*read.text) : PictureChoices {};
+    const std::optional<std::string> text = toolkit::ReadNewest(writer, path, kLongestChoicesFile);
+    return text ? ParsePictureChoices(*text) : PictureChoices {};
 }
 
 std::string FormatPictureChoices(const PictureChoices& choices)

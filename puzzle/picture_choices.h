@@ -18,7 +18,8 @@ inline constexpr const char* kChoicesFile = "choices.dat";
 inline constexpr std::size_t kLongestChoicesFile = 4096;
 
 /// The choices in a file's text: "quiltara-choices 1" on the first line,
-/// then "whole-picture yes" or "whole-picture no". Another first line, a
+/// then "whole-picture yes" or "whole-picture no", after a UTF-8 byte-order
+/// mark if an editor put one there. Another first line, a
 /// damaged value or a text longer than kLongestChoicesFile gives the
 /// defaults; lines we do not know are passed over.
 PictureChoices ParsePictureChoices(std::string_view text);
@@ -32,7 +33,8 @@ PictureChoices ReadPictureChoices(const std::string& path = kChoicesFile,
 std::string FormatPictureChoices(const PictureChoices& choices);
 
 /// Hands the choices to the writer, which writes them whole or not at all;
-/// a write that fails leaves the file as it was.
+/// a write that fails leaves the file as it was. A file there that cannot be
+/// read whole is set aside first (toolkit::ReadPlayerFile).
 void WritePictureChoices(const PictureChoices& choices, const std::string& path = kChoicesFile,
                          toolkit::FileWriter& writer = toolkit::PlayerFileWriter());
 
