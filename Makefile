@@ -40,6 +40,7 @@ bench:
 	$(BUILD)/bench/cutter_bench
 	$(BUILD)/bench/grid_bench
 	$(BUILD)/bench/startup_bench
+	$(BUILD)/bench/slow_disk_bench
 
 # The Debian package, built by debhelper from debian/ as Debian builds its own
 # games, then checked by lintian. dpkg-buildpackage writes beside the project

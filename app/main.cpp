@@ -1,6 +1,9 @@
 #include "app/close_on_signal.h"
 #include "app/display_platform.h"
 #include "app/main_window.h"
+#include "app/second_start.h"
+#include "app/thread_shortage.h"
+#include "toolkit/folder_lock.h"
 #include "ui/application.h"
 #include "ui/close_signals.h"
 #include "ui/skin_picture.h"
@@ -10,11 +13,17 @@
 
 int main(int argc, char** argv)
 {
+    SpareAddressSpace();
     ui::CloseSignals closeSignals;  // first: noted from here on, answered once running
     if (!display::Prepare())
         return 1;
+    // One game per player folder: a later start brings the running one forward.
+    toolkit::FolderLock folderLock(".");
+    if (folderLock.Held() == toolkit::FolderLock::State::Elsewhere)
+        return HandOverToRunningGame(folderLock);
     ui::Application app(argc, argv);
     display::Opened();
+    EndOnThreadShortage();
     app.setWindowIcon(QIcon(QPixmap::fromImage(ui::SkinPicture("icon"))));
     TForm1 Form1;
     bool closeAsked = false;
@@ -26,5 +35,6 @@ int main(int argc, char** argv)
     if (closeAsked)
         return CloseForSignal(Form1);
     TakeSignalsAsClose(closeSignals, Form1);
+    RaiseOnLaterStarts(folderLock, Form1);
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "toolkit/file_writer.h"
 #include "toolkit/jpeg_file.h"
 #include "toolkit/text_file.h"
 #include "ui/picture_button.h"
@@ -31,6 +32,7 @@ void TForm1::FormShow()
     // The stored picture may be gone or broken, or the line too long to be a
     // path at all; the default one replaces it silently, and the next close
     // stores the default's path.
+    toolkit::RemoveScratchFiles(".");  // what a killed run's write left
     const std::optional<std::string> stored = toolkit::ReadFirstLine(kSettingsFile);
     ImagePath = stored && LoadsAsJpeg(*stored) ? *stored : kDefaultPicture;
     ShowTime = true;
@@ -73,7 +75,13 @@ void TForm1::FormShow()
 void TForm1::FormClose()
 {
     KeepGame();
+    // Every file the play handed over lands first; the picture's line is
+    // written here and now, so that a failure reaches the close's box.
+    toolkit::PlayerFileWriter().Flush();
     toolkit::ReplaceWithLine(kSettingsFile, ImagePath);
+    // A drag under way ends here: its next move or release must find no
+    // piece window to move.
+    Dragging = false;
     ImageList1.Clear();
     ImageList_bg.Clear();
     delete PieceWindow;
@@ -82,10 +90,9 @@ void TForm1::FormClose()
     PieceBuffer = QImage();
 }
 
+// Ahead of the close, which writes it again and reports a failure; here a
+// failure only leaves the line the close will write.
 void TForm1::StorePictureAhead()
 {
-    try {
-        toolkit::ReplaceWithLine(kSettingsFile, ImagePath);
-    } catch (const std::exception&) {
-    }
+    toolkit::PlayerFileWriter().Post(kSettingsFile, ImagePath + "\r\n");
 }

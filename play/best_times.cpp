@@ -11,7 +11,7 @@
 namespace play {
 namespace {
 
-constexpr std::string_view kFirstLine = "quiltara-times 1";
+constexpr std::string_view kFirstLine = kBestTimesFormat;
 constexpr std::size_t kKeyLength = 64;  ///< SHA-256 in hexadecimal
 constexpr std::size_t kLongestHashedPicture = 64 * 1024 * 1024;
 

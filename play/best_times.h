@@ -13,6 +13,8 @@ namespace play {
 
 /// The file of best times, beside settings.dat.
 inline constexpr char kBestTimesFile[] = "times.dat";
+/// Its first line: the format and its version.
+inline constexpr std::string_view kBestTimesFormat = "quiltara-times 1";
 inline constexpr std::size_t kMostBestTimes = 500;  ///< pictures and grids; the least recently won go first
 inline constexpr std::size_t kMostRecentWins = 10;
 inline constexpr std::size_t kLongestBestTimesFile = 128 * 1024;

@@ -1,6 +1,6 @@
 #include "play/game_keeper.h"
 
-#include "toolkit/text_file.h"
+#include "toolkit/player_file.h"
 #include "play/kept_games_file.h"
 
 #include <algorithm>
@@ -8,17 +8,6 @@
 
 namespace play {
 namespace {
-
-template <class Write>
-bool WriteQuietly(Write write)
-{
-    try {
-        write();
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 // One picture goes by several names: relative to the player's folder as the
 // default one is stored, absolute as the chooser gives it, through the links
@@ -50,10 +39,15 @@ bool Drop(std::vector<KeptGame>& games, Gone gone)
     return found;
 }
 
-BestTimes ReadBestTimes(const std::string& file)
+toolkit::PlayerFileText ReadTimesFile(toolkit::FileWriter& writer, const std::string& file)
 {
-    const auto text = toolkit::ReadSmallFile(file, kLongestBestTimesFile);
-    return text ? ParseBestTimes(*text) : BestTimes {};
+    return toolkit::ReadPlayerFile(writer, file, kLongestBestTimesFile, kBestTimesFormat);
+}
+
+BestTimes ReadBestTimes(toolkit::FileWriter& writer, const std::string& file)
+{
+    const auto read = ReadTimesFile(writer, file);
+    return read.text ? ParseBestTimes(*read.text) : BestTimes {};
 }
 
 }  // namespace
@@ -63,27 +57,44 @@ void GameKeeper::LoadOnce()
     if (loaded_)
         return;
     loaded_ = true;
-    if (const auto text = toolkit::ReadSmallFile(file_, kLongestKeptGamesFile))
-        games_ = ParseKeptGames(*text);
+    const toolkit::PlayerFileText read = toolkit::ReadPlayerFile(writer_, file_, kLongestKeptGamesFile, kKeptGamesFormat);
+    writable_ = read.writable;
+    if (read.text)
+        games_ = ParseKeptGames(*read.text);
 }
 
-bool GameKeeper::Write()
+void GameKeeper::Write()
 {
-    return WriteQuietly([&] { toolkit::ReplaceWithText(file_, FormatKeptGames(games_)); });
+    if (writable_)
+        writer_.Post(file_, FormatKeptGames(games_));
 }
 
 std::optional<KeptGame> GameKeeper::Resume(const std::string& picture, puzzle::GridSize grid, bool scaled)
 {
     LoadOnce();
-    const auto found = std::find_if(games_.begin(), games_.end(),
-                                    [&](const KeptGame& g) { return SameGame(g, picture, grid, scaled); });
-    if (found == games_.end())
-        return std::nullopt;
-    if (StampOfPicture(picture) == found->stamp)
-        return *found;
-    // The file changed since: none of its games can be shown as they were.
-    Drop(games_, [&](const KeptGame& g) { return SamePicture(g.picture, picture); });
-    return std::nullopt;
+    // Of the games kept under any name of this picture, the one of this grid
+    // and cut goes on when it fits the file as it is now. The picture's games
+    // of other grids and cuts stay kept; those that no longer fit the file
+    // are dropped at the next write. Each is judged on its own stamp: a stale
+    // game of a name that now leads to another kept picture (a link put in
+    // place of a file) does not take that picture's games with it.
+    const std::optional<PictureStamp> stamp = StampOfPicture(picture);
+    std::optional<KeptGame> found;
+    for (auto it = games_.begin(); it != games_.end();) {
+        if (!SamePicture(it->picture, picture)) {
+            ++it;
+            continue;
+        }
+        const bool thisGame = SameGame(*it, picture, grid, scaled);
+        if (stamp != it->stamp || (thisGame && found)) {
+            it = games_.erase(it);
+            continue;
+        }
+        if (thisGame)
+            found = *it;
+        ++it;
+    }
+    return found;
 }
 
 bool GameKeeper::Keep(KeptGame game)
@@ -93,7 +104,8 @@ bool GameKeeper::Keep(KeptGame game)
         return false;
     Drop(games_, [&](const KeptGame& g) { return SameGame(g, game.picture, game.grid, game.scaled); });
     PutFirst(games_, std::move(game));
-    return Write();
+    Write();
+    return true;
 }
 
 void GameKeeper::Forget(const std::string& picture, puzzle::GridSize grid, bool scaled)
@@ -104,23 +116,25 @@ void GameKeeper::Forget(const std::string& picture, puzzle::GridSize grid, bool 
 }
 
 std::optional<WinOutcome> RecordWinInFile(const std::string& picture, puzzle::GridSize grid, std::int32_t seconds,
-                                          bool scaled, const std::string& file)
+                                          bool scaled, const std::string& file, toolkit::FileWriter& writer)
 {
     const auto key = PictureContentKey(picture, scaled);
     if (!key)
         return std::nullopt;
-    BestTimes times = ReadBestTimes(file);
+    const toolkit::PlayerFileText read = ReadTimesFile(writer, file);
+    BestTimes times = read.text ? ParseBestTimes(*read.text) : BestTimes {};
     const WinOutcome outcome = RecordWin(times, {*key, grid, seconds});
-    WriteQuietly([&] { toolkit::ReplaceWithText(file, FormatBestTimes(times)); });
+    if (read.writable)
+        writer.Post(file, FormatBestTimes(times));
     return outcome;
 }
 
 std::optional<std::int32_t> BestTimeInFile(const std::string& picture, puzzle::GridSize grid, bool scaled,
-                                           const std::string& file)
+                                           const std::string& file, toolkit::FileWriter& writer)
 {
     // The small file first: with no record of this grid at all, the picture
     // need not be read whole to be known.
-    const BestTimes times = ReadBestTimes(file);
+    const BestTimes times = ReadBestTimes(writer, file);
     const bool anyOfGrid = std::any_of(times.best.begin(), times.best.end(), [&](const WinTime& t) {
         return t.grid.columns == grid.columns && t.grid.rows == grid.rows;
     });

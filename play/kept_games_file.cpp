@@ -7,7 +7,7 @@
 namespace play {
 namespace {
 
-constexpr std::string_view kFirstLine = "quiltara-games 1";
+constexpr std::string_view kFirstLine = kKeptGamesFormat;
 
 /// Hands out a text's lines, each without its line end.
 class Lines {

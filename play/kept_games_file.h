@@ -11,6 +11,8 @@ namespace play {
 
 /// The file of games in progress, beside settings.dat.
 inline constexpr char kKeptGamesFile[] = "games.dat";
+/// Its first line: the format and its version.
+inline constexpr std::string_view kKeptGamesFormat = "quiltara-games 1";
 /// This many games are kept, each of one picture, grid and kind of cut; the
 /// least recently played goes first.
 inline constexpr std::size_t kMostKeptGames = 16;

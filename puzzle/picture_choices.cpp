@@ -1,6 +1,7 @@
 #include "puzzle/picture_choices.h"
 
-#include "toolkit/text_file.h"
+#include "toolkit/player_file.h"
+
 
 namespace puzzle {
 namespace {
@@ -21,6 +22,7 @@ bool TakeSwitch(std::string_view line, std::string_view key, std::string_view ye
     value = word == yes;
     return true;
 }
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The next line of `text`, without its line end; `text` moves past it.
 std::string_view TakeLine(std::string_view& text)
@@ -38,7 +40,11 @@ std::string_view TakeLine(std::string_view& text)
 PictureChoices ParsePictureChoices(std::string_view text)
 {
     PictureChoices choices;
-    if (text.size() > kLongestChoicesFile || TakeLine(text) != kFormatLine)
+    if (text.size() > kLongestChoicesFile)
+        return {};
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        text.remove_prefix(kByteOrderMark.size());  // an editor's addition
+    if (TakeLine(text) != kFormatLine)
         return {};
     while (!text.empty()) {
         const std::string_view line = TakeLine(text);
@@ -49,13 +55,13 @@ PictureChoices ParsePictureChoices(std::string_view text)
     return choices;
 }
 
-PictureChoices ReadPictureChoices(const std::string& path)
+PictureChoices ReadPictureChoices(const std::string& path, toolkit::FileWriter& writer)
 {
-    const std::optional<std::string> text = toolkit::ReadSmallFile(path, kLongestChoicesFile);
+    const std::optional<std::string> text = toolkit::ReadNewest(writer, path, kLongestChoicesFile);
     return text ? ParsePictureChoices(*text) : PictureChoices {};
 }
 
-void WritePictureChoices(const PictureChoices& choices, const std::string& path)
+std::string FormatPictureChoices(const PictureChoices& choices)
 {
     std::string text(kFormatLine);
     text += "\r\n";
@@ -65,7 +71,14 @@ void WritePictureChoices(const PictureChoices& choices, const std::string& path)
     text += kSounds;
     text += choices.sounds ? "on" : "off";
     text += "\r\n";
-    toolkit::ReplaceWithText(path, text);
+    return text;
+}
+
+void WritePictureChoices(const PictureChoices& choices, const std::string& path, toolkit::FileWriter& writer)
+{
+    // A file there that nobody could read is never written over.
+    if (toolkit::ReadPlayerFile(writer, path, kLongestChoicesFile, kFormatLine).writable)
+        writer.Post(path, FormatPictureChoices(choices));
 }
 
 }  // namespace puzzle

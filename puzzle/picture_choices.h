@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/file_writer.h"
+
 #include <string>
 #include <string_view>
 
@@ -18,17 +20,24 @@ inline constexpr std::size_t kLongestChoicesFile = 4096;
 
 /// The choices in a file's text: "quiltara-choices 1" on the first line,
 /// then "whole-picture yes" or "whole-picture no" and "sounds on" or
-/// "sounds off", in any order. Another first line, a
+/// "sounds off", in any order, after a UTF-8 byte-order mark if an editor
+/// put one there. Another first line, a
 /// damaged value or a text longer than kLongestChoicesFile gives the
 /// defaults; lines we do not know are passed over.
 PictureChoices ParsePictureChoices(std::string_view text);
 
-/// The choices kept at `path`; the defaults when it is missing, unreadable
-/// or damaged, never an error.
-PictureChoices ReadPictureChoices(const std::string& path = kChoicesFile);
+/// The choices kept at `path`, as the writer last had them; the defaults
+/// when it is missing, unreadable or damaged, never an error.
+PictureChoices ReadPictureChoices(const std::string& path = kChoicesFile,
+                                  toolkit::FileWriter& writer = toolkit::PlayerFileWriter());
 
-/// Writes the choices whole or not at all. Throws toolkit::Failure as
-/// toolkit::ReplaceWithText does.
-void WritePictureChoices(const PictureChoices& choices, const std::string& path = kChoicesFile);
+/// The file's text for the choices.
+std::string FormatPictureChoices(const PictureChoices& choices);
+
+/// Hands the choices to the writer, which writes them whole or not at all;
+/// a write that fails leaves the file as it was. A file there that cannot be
+/// read whole is set aside first (toolkit::ReadPlayerFile).
+void WritePictureChoices(const PictureChoices& choices, const std::string& path = kChoicesFile,
+                         toolkit::FileWriter& writer = toolkit::PlayerFileWriter());
 
 }  // namespace puzzle

@@ -1,6 +1,6 @@
 #include "puzzle/picture_grids.h"
 
-#include "toolkit/text_file.h"
+#include "toolkit/player_file.h"
 
 #include <algorithm>
 #include <charconv>
@@ -88,15 +88,17 @@ std::optional<GridSize> RememberedGrid(const std::vector<PictureGrid>& grids, co
     return found == grids.end() ? std::nullopt : std::optional<GridSize>(found->grid);
 }
 
-std::vector<PictureGrid> ReadPictureGrids(const std::string& file)
+std::vector<PictureGrid> ReadPictureGrids(const std::string& file, toolkit::FileWriter& writer)
 {
-    const std::optional<std::string> text = toolkit::ReadSmallFile(file, kLongestPictureGridsFile);
+    const std::optional<std::string> text = toolkit::ReadNewest(writer, file, kLongestPictureGridsFile);
     return text ? ParsePictureGrids(*text) : std::vector<PictureGrid> {};
 }
 
-void WritePictureGridsFile(const std::string& file, const std::string& text)
+void WritePictureGridsFile(const std::string& file, const std::string& text, toolkit::FileWriter& writer)
 {
-    toolkit::ReplaceWithText(file, text);
+    // A file there that nobody could read is never written over.
+    if (toolkit::ReadPlayerFile(writer, file, kLongestPictureGridsFile, kFirstLine).writable)
+        writer.Post(file, text);
 }
 
 }  // namespace puzzle

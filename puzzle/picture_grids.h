@@ -1,6 +1,7 @@
 #pragma once
 
 #include "puzzle/board.h"
+#include "toolkit/file_writer.h"
 
 #include <cstddef>
 #include <optional>
@@ -36,10 +37,14 @@ std::string FormatPictureGrids(const std::vector<PictureGrid>& grids);
 void RememberGrid(std::vector<PictureGrid>& grids, const std::string& picture, GridSize grid);
 std::optional<GridSize> RememberedGrid(const std::vector<PictureGrid>& grids, const std::string& picture);
 
-/// The file's entries; none when it is missing, unreadable or damaged.
-std::vector<PictureGrid> ReadPictureGrids(const std::string& file = kPictureGridsFile);
-/// Writes the file's text whole or not at all; the only writer of the file.
-/// Throws toolkit::Failure as toolkit::ReplaceWithText does.
-void WritePictureGridsFile(const std::string& file, const std::string& text);
+/// The file's entries as the writer last had them; none when it is missing,
+/// unreadable or damaged.
+std::vector<PictureGrid> ReadPictureGrids(const std::string& file = kPictureGridsFile,
+                                          toolkit::FileWriter& writer = toolkit::PlayerFileWriter());
+/// Hands the file's text to the writer, which writes it whole or not at all;
+/// the only writer of the file. A file there that cannot be read whole is
+/// set aside first (toolkit::ReadPlayerFile).
+void WritePictureGridsFile(const std::string& file, const std::string& text,
+                           toolkit::FileWriter& writer = toolkit::PlayerFileWriter());
 
 }  // namespace puzzle

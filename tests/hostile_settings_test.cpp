@@ -226,11 +226,11 @@ TEST(HostileSettingsFile, AnOrdinaryUserMayWriteOnlyWhatTheSystemLetsThemWrite)
     EXPECT_EQ(Names(folder.File("locked")), (std::vector<std::string> {"mine.dat"}));
 }
 
-TEST(HostileSettingsFile, LinkIsFollowedOnlyWhenItsOwnerCouldHaveWrittenTheFileAnyway)
+TEST(HostileSettingsFile, LinkIsFollowedOnlyWhenItIsTheRunningUsersOwn)
 {
-    // Someone who may plant a link in the player's folder must not aim the
-    // close at a file of their choosing. Links owned by somebody else can
-    // only be made here by root.
+    // Someone who may plant a link in the player's folder, the folder's
+    // owner too, must not aim the close at a file of their choosing. Links
+    // owned by somebody else can only be made here by root.
     if (geteuid() != 0)
         GTEST_SKIP() << "needs root to give a link to another user";
     constexpr uid_t kStranger = 65534;
@@ -245,7 +245,7 @@ TEST(HostileSettingsFile, LinkIsFollowedOnlyWhenItsOwnerCouldHaveWrittenTheFileA
     const Case cases[] = {
         {"my own link", me, me, me, true},
         {"a stranger's link in my folder", kStranger, me, me, false},
-        {"a stranger's link in the stranger's folder", kStranger, kStranger, kStranger, true},
+        {"a stranger's link in the stranger's folder", kStranger, kStranger, kStranger, false},
         {"my link to a stranger's link in my folder", me, me, kStranger, false},
     };
     for (const Case& c : cases) {

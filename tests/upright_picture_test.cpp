@@ -354,6 +354,8 @@ TEST(PictureChoices, OnlyOurOwnUndamagedFileCountsAndAnythingElseGivesTheDefault
         {"quiltara-choices 1\nwhole-picture yes", true},
         {"quiltara-choices 1\r\nsomething-newer 3\r\nwhole-picture yes\r\n", true},
         {"quiltara-choices 1\r\nwhole-picture no\r\n", false},
+        {"\xEF\xBB\xBFquiltara-choices 1\r\nwhole-picture yes\r\n", true},  // an editor's byte-order mark
+        {"\xEF\xBB\xBF\xEF\xBB\xBFquiltara-choices 1\r\nwhole-picture yes\r\n", false},
         {"", false},
         {"whole-picture yes\r\n", false},
         {"quiltara-choices 2\r\nwhole-picture yes\r\n", false},

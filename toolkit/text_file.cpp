@@ -3,6 +3,8 @@
 #include "toolkit/failure.h"
 #include "toolkit/open_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -101,16 +103,13 @@ bool WriteAllAt(int fd, const std::string& bytes, off_t offset)
 
 constexpr int kMostLinksFollowed = 40;  // as the kernel follows
 
-// The kernel's rule for links in shared folders, applied here to every link
-// on the way, in any folder: someone who may plant a link in the folder must
-// not be able to aim our write at a file of their choosing. Root writes anywhere, so for
+// A link is followed only when it is the running user's own: whoever else
+// may plant a link in the folder, its owner included, must not be able to
+// aim our write at a file of their choosing. Root writes anywhere, so for
 // root it is the only guard there is.
-bool MayFollow(const std::string& link, const struct stat& linkInfo)
+bool MayFollow(const struct stat& linkInfo)
 {
-    if (linkInfo.st_uid == geteuid())
-        return true;
-    struct stat folderInfo {};
-    return stat(FolderOf(link).c_str(), &folderInfo) == 0 && folderInfo.st_uid == linkInfo.st_uid;
+    return linkInfo.st_uid == geteuid();
 }
 
 std::string ReadLinkText(const std::string& link)
@@ -135,7 +134,7 @@ std::string ResolveLink(const std::string& path)
         struct stat info {};
         if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
             break;
-        if (!MayFollow(current, info))
+        if (!MayFollow(info))
             ThrowFileError(EACCES);
         const std::string text = ReadLinkText(current);
         current = !text.empty() && text.front() == '/' ? text : FolderOf(current) + "/" + text;
@@ -181,6 +180,27 @@ ExistingFile OpenForWriting(const std::string& path)
     return file;
 }
 
+/// A new scratch file in `folder`, named by kScratchPrefix and six letters
+/// or digits, created as any new file is (0666 less the umask, the folder's
+/// default access list). Its descriptor, or -1 with errno set.
+int CreateScratchFile(const std::string& folder, std::string& name)
+{
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int tries = 0; tries < 100; ++tries) {
+        unsigned char random[6];
+        if (getentropy(random, sizeof random) != 0)
+            return -1;
+        name = folder + "/" + kScratchPrefix;
+        for (const unsigned char r : random)
+            name += kLetters[r % (sizeof kLetters - 1)];
+        const int fd = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 /// Writes `text` to a scratch file beside `target` and renames it over the
 /// target. Gives 0, or the error that stopped it; no scratch file is left
 /// either way. `old` is the file being replaced, or null.
@@ -192,18 +212,16 @@ int ReplaceThroughScratchFile(const std::string& target, const std::string& text
         return errno;
     if (!MayWrite(folder, folderInfo))
         return EACCES;
-    // A short name of its own: one built from the target's name could pass
-    // the file system's limit on a name.
-    std::string scratch = folder + "/.settings-XXXXXX";
-    Descriptor fd(mkostemp(scratch.data(), O_CLOEXEC));
+    std::string scratch;
+    Descriptor fd(CreateScratchFile(folder, scratch));
     if (fd.Get() < 0)
         return errno;
-    const mode_t mode = old ? old->st_mode & 07777 : 0644;
-    // The new file must be the old one's in all but its contents: its owner
-    // and group too, or the write goes in place.
+    // The new file must be the old one's in all but its contents: its owner,
+    // group and mode too, or the write goes in place. A file new to the
+    // folder keeps the mode its creation gave it, the player's umask.
     const bool written = WriteAllAt(fd.Get(), text, 0)
-        && (!old || fchown(fd.Get(), old->st_uid, old->st_gid) == 0)
-        && fchmod(fd.Get(), mode) == 0 && fsync(fd.Get()) == 0;
+        && (!old || (fchown(fd.Get(), old->st_uid, old->st_gid) == 0 && fchmod(fd.Get(), old->st_mode & 07777) == 0))
+        && fsync(fd.Get()) == 0;
     int error = errno;
     if (fd.Close() == 0 && written && std::rename(scratch.c_str(), target.c_str()) == 0)
         return 0;
@@ -276,6 +294,24 @@ std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t li
     if (std::ferror(file.get()))
         return std::nullopt;
     return bytes;
+}
+
+int RemoveScratchFiles(const std::string& folder)
+{
+    const std::string_view prefix = kScratchPrefix;
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const bool ours = name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0
+            && std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                           [](unsigned char c) { return std::isalnum(c) != 0; });
+        struct stat info {};
+        if (ours && lstat(entry.path().c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid()
+            && unlink(entry.path().c_str()) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 void ReplaceWithLine(const std::string& path, const std::string& line)

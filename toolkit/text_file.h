@@ -38,6 +38,17 @@ void ReplaceWithLine(const std::string& path, const std::string& line);
 /// file or none, and the same errors.
 void ReplaceWithText(const std::string& path, const std::string& text);
 
+/// How the scratch files of ReplaceWithText are named in the folder, with six
+/// letters or digits after: short, so that no target's name can push it past
+/// the file system's limit on a name.
+inline constexpr char kScratchPrefix[] = ".settings-";
+
+/// Removes the scratch files that a write cut short (a kill, a power cut)
+/// left in `folder`: plain files of the running user, named as ours are.
+/// Only for a folder where no other write of ours can be under way. Gives
+/// how many were removed.
+int RemoveScratchFiles(const std::string& folder);
+
 /// The whole of a plain file of at most `limit` bytes. A missing, unreadable
 /// or larger file, a folder, a device or a pipe gives nothing, and no more
 /// than `limit` bytes (and one buffer) are ever read.

@@ -11,8 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const puzzle::PictureChoices parsed = puzzle::ParsePictureChoices(text);
     fuzzing::Require(puzzle::ReadPictureChoices(file.Hold(data, size)).wholePicture == parsed.wholePicture);
-    // Only our own first line can turn the choice on.
-    if (parsed.wholePicture)
-        fuzzing::Require(text.substr(0, 18) == "quiltara-choices 1");
+    // Only our own first line can turn the choice on, after an editor's
+    // byte-order mark at most.
+    if (parsed.wholePicture) {
+        const std::string_view line = text.substr(0, 3) == "\xEF\xBB\xBF" ? text.substr(3) : text;
+        fuzzing::Require(line.substr(0, 18) == "quiltara-choices 1");
+    }
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "tests/support/temp_folder.h"
+#include "toolkit/file_writer.h"
 
 #include "tools/jpeg_writer.h"
 
@@ -21,6 +22,7 @@ TempFolder::TempFolder()
 
 TempFolder::~TempFolder()
 {
+    toolkit::PlayerFileWriter().Flush();  // nothing lands in the folder while it goes
     std::error_code ignored;
     // Undo read-only marks so that everything can be removed.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored))
@@ -40,6 +42,9 @@ void TempFolder::Write(const std::string& name, const std::string& bytes) const
 
 std::string TempFolder::Read(const std::string& name) const
 {
+    // The program hands its files to a writer of their own: what the folder
+    // holds is what is there once those writes have landed.
+    toolkit::PlayerFileWriter().Flush();
     std::ifstream in(File(name), std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();

@@ -19,6 +19,7 @@ public:
 
     /// Writes bytes exactly as given, making folders on the way.
     void Write(const std::string& name, const std::string& bytes) const;
+    /// The file as it is once the program's writes in hand have landed.
     std::string Read(const std::string& name) const;
     /// A JPEG of the given size with a smooth, colourful picture.
     void WritePicture(const std::string& name, int width, int height) const;

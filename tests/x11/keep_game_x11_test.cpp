@@ -319,6 +319,7 @@ TEST_F(KeptGameOnX, AWinRecordsAndShowsTheBestTimeASlowerWinDoesNotReplaceIt)
     StartServer({1280, 1024});
     const std::vector<int> allButLast {0, 1, 2, 3, 4, 5, 6, 7};
     const std::string key = *play::PictureContentKey(folder.File(kPicture));
+    size_t wins = 0;
     for (const int elapsed : {40, 100}) {
         SCOPED_TRACE(elapsed);
         games.clear();
@@ -335,12 +336,18 @@ TEST_F(KeptGameOnX, AWinRecordsAndShowsTheBestTimeASlowerWinDoesNotReplaceIt)
                         return true;
             return false;
         })) << "no news of the win";
-        const play::BestTimes times = play::ParseBestTimes(folder.Read(play::kBestTimesFile));
+        // The game's writer lands the win a moment after the news shows.
+        play::BestTimes times;
+        ++wins;
+        WaitUntil([&] {
+            times = play::ParseBestTimes(folder.Read(play::kBestTimesFile));
+            return times.recent.size() == wins;
+        });
         const auto best = play::BestTimeFor(times, key, {3, 3});
         ASSERT_TRUE(best);
         EXPECT_GE(*best, 40);
         EXPECT_LT(*best, 60) << "a slower win replaced the best";
-        EXPECT_TRUE(Kept().empty()) << "a won game is kept no more";
+        EXPECT_TRUE(WaitUntil([&] { return Kept().empty(); })) << "a won game is kept no more";
         ClickAt(place.topLeft() + kClose);
         ASSERT_TRUE(Ends("a close"));
     }

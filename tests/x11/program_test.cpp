@@ -54,6 +54,7 @@ void ProgramTest::TearDown()
 
 void ProgramTest::StopAll()
 {
+    others_.clear();
     program_.reset();
     windowManager_.reset();
     session_.reset();
@@ -124,6 +125,18 @@ void ProgramTest::StartProgram(const std::vector<std::string>& argv, const std::
     options.logFile = logs_.File("program.log");
     options.fileSizeLimit = fileSizeLimit;
     program_ = std::make_unique<ChildProcess>(options);
+}
+
+ChildProcess& ProgramTest::StartAnother(const std::string& workingDirectory, const std::vector<std::string>& environment)
+{
+    ChildProcess::Options options;
+    options.argv = {QUILTARA_PROGRAM};
+    options.environment = ClientEnvironment(server_->DisplayName(), logs_.File("home"));
+    options.environment.insert(options.environment.end(), environment.begin(), environment.end());
+    options.workingDirectory = workingDirectory;
+    options.logFile = logs_.File("other-" + std::to_string(others_.size()) + ".log");
+    others_.push_back(std::make_unique<ChildProcess>(options));
+    return *others_.back();
 }
 
 std::optional<XSession::WindowId> ProgramTest::WaitForWindow(const std::string& title)

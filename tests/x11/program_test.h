@@ -53,6 +53,9 @@ protected:
                       const std::string& home, long fileSizeLimit = -1);
     /// Starts the program under a file size limit in bytes, which holds for it alone.
     void StartProgram(long fileSizeLimit);
+    /// Starts the program once more beside the one there is, in
+    /// `workingDirectory`, with `environment` added to its own.
+    ChildProcess& StartAnother(const std::string& workingDirectory, const std::vector<std::string>& environment = {});
     XSession& X() { return *session_; }
     ChildProcess& Program() { return *program_; }
 
@@ -92,6 +95,7 @@ private:
     std::unique_ptr<XSession> session_;
     std::unique_ptr<ChildProcess> windowManager_;
     std::unique_ptr<ChildProcess> program_;
+    std::vector<std::unique_ptr<ChildProcess>> others_;
     std::vector<std::pair<std::string, QImage>> shots_;
 };
 
