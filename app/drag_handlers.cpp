@@ -84,6 +84,8 @@ void TForm1::DropTrayPieceAt(QPoint onBoard)
         Button3Click();
         if (play::PuzzleSolved(Board, ColCount, RowCount))
             Win();
+        else
+            MarkMisplacedPieces();
         break;
     case play::Landing::InTray:
     case play::Landing::Home:
@@ -115,6 +117,7 @@ void TForm1::Image1MouseDown(QMouseEvent* event)
 void TForm1::LiftPieceFrom(puzzle::CellIndex cell, QPoint grab)
 {
     PlayerIsBack();
+    ClearMisplacedMarks();
     puzzle::BoardCell& home = Board.Cell(cell.col, cell.row);
     LiftedFrom = puzzle::PieceNumber(cell.col, cell.row, RowCount);
     PieceWindow->CurrentPiece = home.Occupant;
@@ -160,6 +163,7 @@ void TForm1::LandLiftedPiece(int piece, const play::Drop& drop)
     case play::Landing::OnCell:
         PlacePiece(piece, drop.cell.col, drop.cell.row);
         ShowTrayPiece();
+        MarkMisplacedPieces();
         break;
     case play::Landing::InTray:
         PutBackPiece();
@@ -177,6 +181,7 @@ void TForm1::ReturnLiftedPieceHome()
         return;
     PlacePiece(PieceWindow->CurrentPiece, LiftedFrom / RowCount, LiftedFrom % RowCount);
     ShowTrayPiece();
+    MarkMisplacedPieces();
 }
 
 void TForm1::PlacePiece(int piece, int col, int row)

@@ -38,6 +38,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint)
     // press anywhere in it hands play back to the mouse.
     setFocusPolicy(Qt::StrongFocus);
     cursorFrame_ = new ui::CellFrame(this);
+    CreatePauseCovers();
     // Sees every event of the program: presses that end keyboard play, and
     // the clock's tooltip, whose best time is looked up only when asked for.
     qApp->installEventFilter(this);

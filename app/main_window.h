@@ -3,9 +3,11 @@
 #include "app/main_window_state.h"
 #include "play/key_rules.h"
 #include "play/clock_hold.h"
+#include "play/pause_rules.h"
 #include "play/game_keeper.h"
 
 #include <QWidget>
+#include <vector>
 
 class QKeyEvent;
 class QMouseEvent;
@@ -17,6 +19,7 @@ struct DropTarget;
 namespace ui {
 class CellFrame;
 class NewsPopup;
+class PauseCover;
 class PictureButton;
 class PictureControl;
 class TextLabel;
@@ -80,6 +83,8 @@ public:
     void FormKeyDown(QKeyEvent* event);
     void FormKeyUp(QKeyEvent* event);
     const play::BoardCursor& KeyCursor() const { return cursor_; }
+    /// The cells marked on a full board for holding another cell's piece.
+    const std::vector<puzzle::CellIndex>& MisplacedCells() const { return misplaced_; }
 
     // The game and its clock.
     void ImLampClick();
@@ -88,6 +93,11 @@ public:
     void StopGameAndClearClock();
     void Timer2Timer();
     void Label1Click();
+    /// P and Pause: the clock stands, and the board and tray are covered.
+    void PauseGame();
+    /// P, Pause, Space, the lamp or a press on a cover.
+    void ResumeGame();
+    bool Paused() const { return pause_.Paused(); }
 
     // The picture buttons.
     void ImCloseClick();
@@ -180,6 +190,12 @@ private:
     void NoteWindowAway();
     void DrawHintIfNeeded();
     void KeepWholePictureChoice(bool before);
+    void MarkMisplacedPieces();
+    void ClearMisplacedMarks();
+    void CreatePauseCovers();
+    void RemovePauseCovers();
+    void EndPause();
+    bool OtherWindowUp() const;
 
     ui::WindowMover* mover_ = nullptr;
     bool shownBefore_ = false;
@@ -194,5 +210,11 @@ private:
     play::ClockHold hold_;
     std::optional<play::PictureStamp> laidOutStamp_;  ///< of the picture when the window was laid out for it
     bool keepPending_ = false;
+    std::vector<puzzle::CellIndex> misplaced_;  ///< of a full board that is not the picture
+    std::vector<ui::CellFrame*> misplacedMarks_;
+    play::GamePause pause_;
+    ui::PauseCover* boardCover_ = nullptr;
+    ui::PauseCover* trayCover_ = nullptr;
+    bool pieceWindowWasShown_ = false;  ///< when the pause began
     bool bestTimeToFind_ = false;  ///< the clock's tooltip does not yet name this picture's best time
 };
