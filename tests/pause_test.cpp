@@ -6,6 +6,7 @@
 #include "ui/pause_cover.h"
 #include "ui/picture_button.h"
 #include "ui/picture_control.h"
+#include "ui/question_box.h"
 #include "ui/text_label.h"
 #include "chooser/image_chooser.h"
 #include "chooser/picture_folder.h"
@@ -16,6 +17,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/three_by_three_window.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -209,8 +211,11 @@ TEST(ClockHold, StandsWhileTheQuestionOrTheChooserIsOpen)
         else
             static_cast<QDialog*>(box)->reject();
     };
+    // The real box this once, not the tests' standing answer.
+    const ui::QuestionAnswerer standing = ui::SetQuestionAnswerer({});
     QTimer::singleShot(0, &form, whileOpen);
     form.ImLampClick();
+    ui::SetQuestionAnswerer(standing);
     EXPECT_EQ(seen, "QuestionBox");
     EXPECT_FALSE(form.GameStopped);
     EXPECT_EQ(form.Label1->text(), "00:02");
