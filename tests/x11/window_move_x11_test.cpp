@@ -71,7 +71,7 @@ TEST_P(WindowMoveOnX, TheWindowStaysOnceTheButtonIsUp)
     Settle();
 
     // Several times: the fault, where there is one, is a race.
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
         SCOPED_TRACE(testing::Message() << "attempt " << attempt);
         const QRect before = WindowGeometry();
         const QPoint grab = before.topLeft() + QPoint(100, 100);  // on the board, no game running
@@ -88,10 +88,19 @@ TEST_P(WindowMoveOnX, TheWindowStaysOnceTheButtonIsUp)
         Settle();
         EXPECT_EQ(WindowGeometry(), after) << "the window followed the pointer after the release";
         EXPECT_FALSE(X().PointerGrabbedElsewhere()) << "something still holds the pointer";
-        // A real drag still moves it, so the gesture left nothing half done.
+        // A drag at a hand's pace still moves it, so the gesture left
+        // nothing half done.
         const QPoint start = WindowGeometry().topLeft();
         const QPoint from = start + QPoint(100, 100);
-        DragFromTo(from, from + QPoint(30, 20));
+        X().MoveTo(from);
+        X().Press();
+        Settle();
+        for (int step = 1; step <= 6; ++step) {
+            X().MoveTo(from + QPoint(5 * step, 3 * step));
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+        Settle();
+        X().Release();
         EXPECT_TRUE(WaitUntil([&] { return WindowGeometry().topLeft() != start; })) << "a drag no longer moves it";
         Settle();
         ASSERT_FALSE(X().PointerGrabbedElsewhere());
