@@ -72,7 +72,9 @@ void TForm1::KeepWholePictureChoice(bool before)
     if (WholePicture == before)
         return;
     try {
-        puzzle::WritePictureChoices({WholePicture});
+        puzzle::PictureChoices choices = puzzle::ReadPictureChoices();
+        choices.wholePicture = WholePicture;
+        puzzle::WritePictureChoices(choices);
     } catch (const std::exception&) {
     }
 }

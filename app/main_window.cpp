@@ -59,8 +59,7 @@ void TForm1::setVisible(bool visible)
         RunStartUp();
         if (startupFailed_)
             return;
-        // The first show centres once more, keeping the window's corner on screen.
-        CentreOnScreen(true);
+        PlaceAtStart();
         // A moment after the window is up, so that nothing of it waits for
         // the bus; nobody locks the screen in the first second.
         auto* screenLock = new ui::ScreenLockWatch(this);

@@ -159,6 +159,8 @@ private:
     void BindHandlers();
     void CreatePieceWindow();
     void CentreOnScreen(bool keepOnScreen);
+    void PlaceAtStart();
+    void KeepWindowPlace();
     /// The tray's piece on show again, shaped and painted.
     void ShowTrayPiece();
     void LeaveNoPuzzle(bool boardDrawn);

@@ -69,6 +69,7 @@ void TForm1::FormClose()
 {
     KeepGame();
     toolkit::ReplaceWithLine(kSettingsFile, ImagePath);
+    KeepWindowPlace();
     ImageList1.Clear();
     ImageList_bg.Clear();
     delete PieceWindow;

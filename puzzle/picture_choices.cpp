@@ -2,11 +2,14 @@
 
 #include "toolkit/text_file.h"
 
+#include <algorithm>
+
 namespace puzzle {
 namespace {
 
 constexpr std::string_view kFormatLine = "quiltara-choices 1";
 constexpr std::string_view kWholePicture = "whole-picture ";
+constexpr std::string_view kWindowPlace = "window-place ";
 
 // The next line of `text`, without its line end; `text` moves past it.
 std::string_view TakeLine(std::string_view& text)
@@ -19,6 +22,38 @@ std::string_view TakeLine(std::string_view& text)
     return line;
 }
 
+// A whole decimal number, with an optional minus, within kFarthestPlace;
+// `text` moves past it and one space after it.
+std::optional<int> TakeCoordinate(std::string_view& text)
+{
+    const std::size_t end = std::min(text.find(' '), text.size());
+    std::string_view digits = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (negative)
+        digits.remove_prefix(1);
+    if (digits.empty() || digits.size() > 7)
+        return std::nullopt;
+    int value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value > kFarthestPlace)
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::optional<PictureChoices::Place> ParsePlace(std::string_view value)
+{
+    const std::optional<int> x = TakeCoordinate(value);
+    const std::optional<int> y = TakeCoordinate(value);
+    if (!x || !y || !value.empty())
+        return std::nullopt;
+    return PictureChoices::Place {*x, *y};
+}
+
 }  // namespace
 
 PictureChoices ParsePictureChoices(std::string_view text)
@@ -28,6 +63,10 @@ PictureChoices ParsePictureChoices(std::string_view text)
         return {};
     while (!text.empty()) {
         const std::string_view line = TakeLine(text);
+        if (line.substr(0, kWindowPlace.size()) == kWindowPlace) {
+            choices.windowPlace = ParsePlace(line.substr(kWindowPlace.size()));
+            continue;
+        }
         if (line.substr(0, kWholePicture.size()) != kWholePicture)
             continue;
         const std::string_view value = line.substr(kWholePicture.size());
@@ -51,6 +90,10 @@ void WritePictureChoices(const PictureChoices& choices, const std::string& path)
     text += kWholePicture;
     text += choices.wholePicture ? "yes" : "no";
     text += "\r\n";
+    if (choices.windowPlace) {
+        text += kWindowPlace;
+        text += std::to_string(choices.windowPlace->x) + " " + std::to_string(choices.windowPlace->y) + "\r\n";
+    }
     toolkit::ReplaceWithText(path, text);
 }
 

@@ -339,7 +339,7 @@ TEST_F(KeepGameTest, AGameOfThePicturesCornerIsNotResumedOnThePictureScaledDownW
     Run();
     ASSERT_FALSE(form->GameStopped) << "the corner's game comes back";
 
-    puzzle::WritePictureChoices({true});
+    puzzle::WritePictureChoices({.wholePicture = true});
     Run();
     ASSERT_TRUE(form->WholePicture);
     EXPECT_EQ(form->ColCount, 10);
