@@ -111,6 +111,9 @@ void TForm1::RunKeyAction(play::KeyAction action)
     case KeyAction::Minimise: ImMinimizeClick(); break;
     case KeyAction::Pause: PauseGame(); break;
     case KeyAction::Resume: ResumeGame(); break;
+    case KeyAction::Larger: ChangeWindowScale(1); break;
+    case KeyAction::Smaller: ChangeWindowScale(-1); break;
+    case KeyAction::AutomaticSize: ChangeWindowScale(0); break;
     }
 }
 

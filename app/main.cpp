@@ -1,6 +1,7 @@
 #include "app/close_on_signal.h"
 #include "app/display_platform.h"
 #include "app/main_window.h"
+#include "app/window_scale_start.h"
 #include "ui/application.h"
 #include "ui/close_signals.h"
 #include "ui/skin_picture.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
         return 1;
     ui::Application app(argc, argv);
     display::Opened();
+    window_scale::ApplyAtStart(argv);
     app.setWindowIcon(QIcon(QPixmap::fromImage(ui::SkinPicture("icon"))));
     TForm1 Form1;
     bool closeAsked = false;
@@ -26,5 +28,8 @@ int main(int argc, char** argv)
     if (closeAsked)
         return CloseForSignal(Form1);
     TakeSignalsAsClose(closeSignals, Form1);
-    return app.exec();
+    const int status = app.exec();
+    if (Form1.RestartAsked())
+        window_scale::Restart(argv);
+    return status;
 }

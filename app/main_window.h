@@ -98,6 +98,10 @@ public:
     /// P, Pause, Space, the lamp or a press on a cover.
     void ResumeGame();
     bool Paused() const { return pause_.Paused(); }
+    /// Ctrl+plus (+1), Ctrl+minus (-1), Ctrl+0 (0: the screen's own choice).
+    void ChangeWindowScale(int step);
+    /// The window closed for a new scale: the program starts afresh.
+    bool RestartAsked() const { return restartAsked_; }
 
     // The picture buttons.
     void ImCloseClick();
@@ -214,6 +218,7 @@ private:
     bool keepPending_ = false;
     std::vector<puzzle::CellIndex> misplaced_;  ///< of a full board that is not the picture
     std::vector<ui::CellFrame*> misplacedMarks_;
+    bool restartAsked_ = false;
     play::GamePause pause_;
     ui::PauseCover* boardCover_ = nullptr;
     ui::PauseCover* trayCover_ = nullptr;

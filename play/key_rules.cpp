@@ -154,6 +154,16 @@ KeyAction KeyFor(const KeyStroke& stroke, const KeyContext& context, BoardCursor
         case Qt::Key_Q: return KeyAction::Close;
         case Qt::Key_M: return KeyAction::Minimise;
         case Qt::Key_O: return context.pieceInHand ? KeyAction::None : KeyAction::Chooser;
+        default: break;
+        }
+        // A new size starts the program afresh: not with a piece in hand.
+        if (context.pieceInHand)
+            return KeyAction::None;
+        switch (stroke.key) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal: return KeyAction::Larger;
+        case Qt::Key_Minus: return KeyAction::Smaller;
+        case Qt::Key_0: return KeyAction::AutomaticSize;
         default: return KeyAction::None;
         }
     }

@@ -27,6 +27,9 @@ enum class KeyAction {
     Minimise,
     Pause,            ///< put a running game aside
     Resume,           ///< take a paused game up again
+    Larger,           ///< the whole window a step larger
+    Smaller,
+    AutomaticSize,    ///< the size the screen suggests
 };
 
 /// A key as the window received it, free of the toolkit's event class.

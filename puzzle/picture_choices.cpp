@@ -10,6 +10,7 @@ namespace {
 constexpr std::string_view kFormatLine = "quiltara-choices 1";
 constexpr std::string_view kWholePicture = "whole-picture ";
 constexpr std::string_view kWindowPlace = "window-place ";
+constexpr std::string_view kWindowScale = "window-scale ";
 
 // The next line of `text`, without its line end; `text` moves past it.
 std::string_view TakeLine(std::string_view& text)
@@ -63,6 +64,12 @@ PictureChoices ParsePictureChoices(std::string_view text)
         return {};
     while (!text.empty()) {
         const std::string_view line = TakeLine(text);
+        if (line.substr(0, kWindowScale.size()) == kWindowScale) {
+            std::string_view value = line.substr(kWindowScale.size());
+            const std::optional<int> quarters = TakeCoordinate(value);
+            choices.windowScale = quarters && value.empty() && *quarters >= 4 && *quarters <= 16 ? *quarters : 0;
+            continue;
+        }
         if (line.substr(0, kWindowPlace.size()) == kWindowPlace) {
             choices.windowPlace = ParsePlace(line.substr(kWindowPlace.size()));
             continue;
@@ -90,6 +97,8 @@ void WritePictureChoices(const PictureChoices& choices, const std::string& path)
     text += kWholePicture;
     text += choices.wholePicture ? "yes" : "no";
     text += "\r\n";
+    if (choices.windowScale != 0)
+        text += std::string(kWindowScale) + std::to_string(choices.windowScale) + "\r\n";
     if (choices.windowPlace) {
         text += kWindowPlace;
         text += std::to_string(choices.windowPlace->x) + " " + std::to_string(choices.windowPlace->y) + "\r\n";

@@ -16,6 +16,9 @@ struct PictureChoices {
         int y = 0;
     };
     std::optional<Place> windowPlace;
+    /// The window's scale in quarters (4 = the designed size); 0: chosen
+    /// from the screen at each start.
+    int windowScale = 0;
 };
 
 /// Farther out than any desktop reaches: a place beyond is damage.
@@ -26,7 +29,8 @@ inline constexpr const char* kChoicesFile = "choices.dat";
 inline constexpr std::size_t kLongestChoicesFile = 4096;
 
 /// The choices in a file's text: "quiltara-choices 1" on the first line,
-/// then "whole-picture yes" or "whole-picture no", and "window-place X Y".
+/// then "whole-picture yes" or "whole-picture no", "window-place X Y" and
+/// "window-scale Q" (quarters, 4 to 16; a damaged one is automatic).
 /// Another first line, a damaged whole-picture value or a text longer than
 /// kLongestChoicesFile gives the defaults; a damaged place is no place;
 /// lines we do not know are passed over.
