@@ -93,4 +93,33 @@ TEST_F(WindowScaleOnX, LargerOnALargeScreenAndTheGameGoesOnAcrossAChangeOfSize)
     EXPECT_TRUE(WaitUntil([&] { return folder.Read("choices.dat").find("window-scale") == std::string::npos; }));
 }
 
+// At a whole-number scale every pixel of the skin becomes a square of
+// pixels: the close button and the logo, drawn at twice their size, show
+// no blur between neighbouring pixels.
+TEST_F(WindowScaleOnX, AWholeNumberScaleKeepsTheSkinSharp)
+{
+    folder.Write("choices.dat", "quiltara-choices 1\r\nwindow-scale 8\r\n");
+    StartOn({2560, 1440});
+    const QRect window = WaitForSize({838, 1040});
+    ASSERT_EQ(window.size(), QSize(838, 1040));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // painted
+    const QImage shot = X().Grab(window).convertToFormat(QImage::Format_RGB32);
+    const QRect areas[] = {
+        QRect(68 * 3 + 120, 10, 19, 19),  // the close button
+        QRect(68 * 3 + 49, 417, 117, 60),  // the logo
+    };
+    for (const QRect& area : areas) {
+        int blurred = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb p = shot.pixel(2 * x, 2 * y);
+                blurred += shot.pixel(2 * x + 1, 2 * y) != p || shot.pixel(2 * x, 2 * y + 1) != p
+                                   || shot.pixel(2 * x + 1, 2 * y + 1) != p
+                               ? 1
+                               : 0;
+            }
+        EXPECT_EQ(blurred, 0) << "pixels of the skin smeared at " << area.x() << ", " << area.y();
+    }
+}
+
 }  // namespace
