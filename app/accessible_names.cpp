@@ -38,6 +38,8 @@ void TForm1::DescribePlay()
                                                       : QStringLiteral("Piece in the tray"));
     Image2->setAccessibleDescription(QString::fromStdString(play::TrayText(Tray)));
     const puzzle::CellIndex cursor = cursor_.Cell();
-    Image1->setAccessibleDescription(
-        QString::fromStdString(play::BoardText(Board, ColCount, RowCount, cursor_.Shown() ? &cursor : nullptr)));
+    std::string board = play::BoardText(Board, ColCount, RowCount, cursor_.Shown() ? &cursor : nullptr);
+    if (!misplaced_.empty())
+        board += ". " + play::MisplacedText(static_cast<int>(misplaced_.size()));
+    Image1->setAccessibleDescription(QString::fromStdString(board));
 }

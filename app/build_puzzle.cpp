@@ -40,6 +40,9 @@ QImage WaitingPicture(const QImage& background, const QWidget& window, int rows)
 void TForm1::Button2Click(Background background)
 {
     hold_.waitingForPlayer = false;
+    // The tooltip may still give the last win's news: a new game looks the
+    // best time up afresh when the player asks.
+    bestTimeToFind_ = true;
     if (WinNews)
         WinNews->hide();
     CutPuzzle(background, EdgeCodes::Fresh);
@@ -50,6 +53,7 @@ void TForm1::Button2Click(Background background)
 void TForm1::CutPuzzle(Background background, EdgeCodes edges)
 {
     NewKeyCursor();
+    ClearMisplacedMarks();
     PieceWindow->hide();
     Label1->setText(QStringLiteral("00:00"));
     Label1->SetTextColour(Qt::black);

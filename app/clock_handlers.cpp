@@ -9,6 +9,10 @@
 
 void TForm1::ImLampClick()
 {
+    if (Paused()) {
+        ResumeGame();
+        return;
+    }
     if (!GameStopped) {
         // The lamp sits under the binoculars, held again and again: a slip
         // onto it must not throw away the pieces already placed.
@@ -29,6 +33,7 @@ void TForm1::ImLampClick()
 // The board, the stack and the count stay as they are.
 void TForm1::StopGame()
 {
+    EndPause();
     GameStopped = true;
     ClockRunning = false;
     ImLamp->SetPicture(lamp2->Picture());
@@ -43,6 +48,7 @@ void TForm1::StopGameAndClearClock()
 
 void TForm1::Timer2Timer()
 {
+    hold_.otherWindowUp = OtherWindowUp();
     if (!ClockRunning || hold_.Holds())
         return;
     ++ElapsedSeconds;
@@ -57,6 +63,8 @@ void TForm1::Label1Click()
 
 void TForm1::Button1MouseDown(QMouseEvent*)
 {
+    if (Paused())
+        return;
     DrawHintIfNeeded();
     Image3->show();
 }

@@ -83,10 +83,12 @@ void TForm1::DropTrayPieceAt(QPoint onBoard)
         Tray.PieceStack[Tray.StackTop] = -1;
         Button3Click();
         // The win has a sound of its own.
-        if (play::PuzzleSolved(Board, ColCount, RowCount))
+        if (play::PuzzleSolved(Board, ColCount, RowCount)) {
             Win();
-        else
+        } else {
+            MarkMisplacedPieces();
             sounds_.Hear(play::GameEvent::PieceFitted);
+        }
         break;
     case play::Landing::InTray:
     case play::Landing::Home:
@@ -119,6 +121,7 @@ void TForm1::Image1MouseDown(QMouseEvent* event)
 void TForm1::LiftPieceFrom(puzzle::CellIndex cell, QPoint grab)
 {
     PlayerIsBack();
+    ClearMisplacedMarks();
     puzzle::BoardCell& home = Board.Cell(cell.col, cell.row);
     LiftedFrom = puzzle::PieceNumber(cell.col, cell.row, RowCount);
     PieceWindow->CurrentPiece = home.Occupant;
@@ -165,6 +168,7 @@ void TForm1::LandLiftedPiece(int piece, const play::Drop& drop)
     case play::Landing::OnCell:
         PlacePiece(piece, drop.cell.col, drop.cell.row);
         ShowTrayPiece();
+        MarkMisplacedPieces();
         break;
     case play::Landing::InTray:
         PutBackPiece();
@@ -182,6 +186,7 @@ void TForm1::ReturnLiftedPieceHome()
         return;
     PlacePiece(PieceWindow->CurrentPiece, LiftedFrom / RowCount, LiftedFrom % RowCount);
     ShowTrayPiece();
+    MarkMisplacedPieces();
 }
 
 void TForm1::PlacePiece(int piece, int col, int row)

@@ -91,6 +91,7 @@ bool TForm1::ResumeKeptGame()
     ClockRunning = true;
     // The seconds spent finding the window again are not the game's.
     hold_.waitingForPlayer = true;
+    MarkMisplacedPieces();
     return true;
 }
 

@@ -7,18 +7,13 @@
 #include "ui/picture_button.h"
 #include "ui/picture_control.h"
 #include "play/drop.h"
+#include "play/placement.h"
 #include "play/piece_window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 
 namespace {
-
-QRect CellCore(puzzle::CellIndex cell)
-{
-    return {cell.col * puzzle::CellPitchX + puzzle::CoreLeft, cell.row * puzzle::CellPitchY + puzzle::CoreTop,
-            puzzle::CoreRight - puzzle::CoreLeft + 1, puzzle::CoreBottom - puzzle::CoreTop + 1};
-}
 
 play::KeyStroke StrokeOf(const QKeyEvent* event, bool release)
 {
@@ -65,7 +60,7 @@ void TForm1::RunKey(const play::KeyStroke& stroke)
         return;
     const puzzle::CellIndex at = cursor_.Cell();
     const bool occupied = puzzle::IsOnGrid(at, ColCount, RowCount) && Board.Cell(at.col, at.row).Occupant >= 0;
-    RunKeyAction(play::KeyFor(stroke, {!GameStopped, carrying, occupied}, cursor_));
+    RunKeyAction(play::KeyFor(stroke, {!GameStopped, carrying, occupied, Paused()}, cursor_));
 }
 
 void TForm1::RunKeyAction(play::KeyAction action)
@@ -115,12 +110,17 @@ void TForm1::RunKeyAction(play::KeyAction action)
     case KeyAction::Close: ImCloseClick(); break;
     case KeyAction::Minimise: ImMinimizeClick(); break;
     case KeyAction::ToggleSounds: ToggleSounds(); break;
+    case KeyAction::Pause: PauseGame(); break;
+    case KeyAction::Resume: ResumeGame(); break;
+    case KeyAction::Larger: ChangeWindowScale(1); break;
+    case KeyAction::Smaller: ChangeWindowScale(-1); break;
+    case KeyAction::AutomaticSize: ChangeWindowScale(0); break;
     }
 }
 
 void TForm1::ShowKeyCursor()
 {
-    cursorFrame_->Outline(CellCore(cursor_.Cell()).translated(Image1->pos()));
+    cursorFrame_->Outline(play::CellCore(cursor_.Cell()).translated(Image1->pos()));
     cursorFrame_->raise();
     cursorFrame_->show();
     DescribePlay();

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/second_start.h"
 #include "app/thread_shortage.h"
+#include "app/window_scale_start.h"
 #include "toolkit/folder_lock.h"
 #include "ui/application.h"
 #include "ui/close_signals.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     ui::Application app(argc, argv);
     display::Opened();
     EndOnThreadShortage();
+    window_scale::ApplyAtStart(argv);
     app.setWindowIcon(QIcon(QPixmap::fromImage(ui::SkinPicture("icon"))));
     TForm1 Form1;
     bool closeAsked = false;
@@ -36,5 +38,8 @@ int main(int argc, char** argv)
         return CloseForSignal(Form1);
     TakeSignalsAsClose(closeSignals, Form1);
     RaiseOnLaterStarts(folderLock, Form1);
-    return app.exec();
+    const int status = app.exec();
+    if (Form1.RestartAsked())
+        window_scale::Restart(argv);
+    return status;
 }

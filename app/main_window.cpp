@@ -39,6 +39,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint), sounds_(toolkit::P
     // press anywhere in it hands play back to the mouse.
     setFocusPolicy(Qt::StrongFocus);
     cursorFrame_ = new ui::CellFrame(this);
+    CreatePauseCovers();
     // Sees every event of the program: presses that end keyboard play, and
     // the clock's tooltip, whose best time is looked up only when asked for.
     qApp->installEventFilter(this);
@@ -59,8 +60,7 @@ void TForm1::setVisible(bool visible)
         RunStartUp();
         if (startupFailed_)
             return;
-        // The first show centres once more, keeping the window's corner on screen.
-        CentreOnScreen(true);
+        PlaceAtStart();
         // A moment after the window is up, so that nothing of it waits for
         // the bus; nobody locks the screen in the first second.
         auto* screenLock = new ui::ScreenLockWatch(this);

@@ -4,9 +4,11 @@
 #include "play/key_rules.h"
 #include "play/clock_hold.h"
 #include "play/event_sounds.h"
+#include "play/pause_rules.h"
 #include "play/game_keeper.h"
 
 #include <QWidget>
+#include <vector>
 
 class QKeyEvent;
 class QMouseEvent;
@@ -18,6 +20,7 @@ struct DropTarget;
 namespace ui {
 class CellFrame;
 class NewsPopup;
+class PauseCover;
 class PictureButton;
 class PictureControl;
 class TextLabel;
@@ -81,6 +84,8 @@ public:
     void FormKeyDown(QKeyEvent* event);
     void FormKeyUp(QKeyEvent* event);
     const play::BoardCursor& KeyCursor() const { return cursor_; }
+    /// The cells marked on a full board for holding another cell's piece.
+    const std::vector<puzzle::CellIndex>& MisplacedCells() const { return misplaced_; }
 
     // The game and its clock.
     void ImLampClick();
@@ -89,6 +94,15 @@ public:
     void StopGameAndClearClock();
     void Timer2Timer();
     void Label1Click();
+    /// P and Pause: the clock stands, and the board and tray are covered.
+    void PauseGame();
+    /// P, Pause, Space, the lamp or a press on a cover.
+    void ResumeGame();
+    bool Paused() const { return pause_.Paused(); }
+    /// Ctrl+plus (+1), Ctrl+minus (-1), Ctrl+0 (0: the screen's own choice).
+    void ChangeWindowScale(int step);
+    /// The window closed for a new scale: the program starts afresh.
+    bool RestartAsked() const { return restartAsked_; }
 
     // The picture buttons.
     void ImCloseClick();
@@ -156,6 +170,8 @@ private:
     void BindHandlers();
     void CreatePieceWindow();
     void CentreOnScreen(bool keepOnScreen);
+    void PlaceAtStart();
+    void KeepWindowPlace();
     /// The tray's piece on show again, shaped and painted.
     void ShowTrayPiece();
     void LeaveNoPuzzle(bool boardDrawn);
@@ -191,6 +207,12 @@ private:
     void DrawHintIfNeeded();
     void KeepWholePictureChoice(bool before);
     void KeepGridChoice();
+    void MarkMisplacedPieces();
+    void ClearMisplacedMarks();
+    void CreatePauseCovers();
+    void RemovePauseCovers();
+    void EndPause();
+    bool OtherWindowUp() const;
 
     ui::WindowMover* mover_ = nullptr;
     bool shownBefore_ = false;
@@ -205,6 +227,13 @@ private:
     play::ClockHold hold_;
     std::optional<play::PictureStamp> laidOutStamp_;  ///< of the picture when the window was laid out for it
     bool keepPending_ = false;
-    bool bestTimeToFind_ = false;
-    play::EventSounds sounds_;  ///< its thread and the sound server's connection start at the first sound  ///< the clock's tooltip does not yet name this picture's best time
+    std::vector<puzzle::CellIndex> misplaced_;  ///< of a full board that is not the picture
+    std::vector<ui::CellFrame*> misplacedMarks_;
+    bool restartAsked_ = false;
+    play::GamePause pause_;
+    ui::PauseCover* boardCover_ = nullptr;
+    ui::PauseCover* trayCover_ = nullptr;
+    bool pieceWindowWasShown_ = false;  ///< when the pause began
+    bool bestTimeToFind_ = false;  ///< the clock's tooltip does not yet name this picture's best time
+    play::EventSounds sounds_;  ///< its thread and the sound server's connection start at the first sound
 };

@@ -23,7 +23,10 @@ void TForm1::ShowSoundSwitch()
 void TForm1::KeepChoices()
 {
     try {
-        puzzle::WritePictureChoices({WholePicture, !sounds_.Muted()});
+        puzzle::PictureChoices choices = puzzle::ReadPictureChoices();
+        choices.wholePicture = WholePicture;
+        choices.sounds = !sounds_.Muted();
+        puzzle::WritePictureChoices(choices);
     } catch (const std::exception&) {
     }
 }

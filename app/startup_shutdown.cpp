@@ -75,6 +75,7 @@ void TForm1::FormShow()
 void TForm1::FormClose()
 {
     KeepGame();
+    KeepWindowPlace();
     // Every file the play handed over lands first; the picture's line is
     // written here and now, so that a failure reaches the close's box.
     toolkit::PlayerFileWriter().Flush();

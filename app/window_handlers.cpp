@@ -6,16 +6,25 @@
 #include "toolkit/program_folder.h"
 #include "ui/desktop_opener.h"
 #include "ui/help_viewer.h"
+#include "ui/question_box.h"
 #include "ui/picture_control.h"
 #include "ui/window_mover.h"
 
-#include <QDesktopServices>
 #include <QMouseEvent>
 #include <QUrl>
 
 #ifndef QUILTARA_HOMEPAGE
-#define QUILTARA_HOMEPAGE "https://quiltara.example.org/"
+#define QUILTARA_HOMEPAGE ""
 #endif
+
+namespace {
+
+QString HelpPage()
+{
+    return toolkit::NameFromBytes(toolkit::ProgramFolder() + "/HELP/help.htm");
+}
+
+}  // namespace
 
 void TForm1::StartWindowMove(QMouseEvent* press)
 {
@@ -52,11 +61,26 @@ void TForm1::ImQuestionClick()
     // Beside the program, wherever the current directory is; the desktop's
     // handler reports a missing page in its own way, if at all. Where nothing
     // opens the page (no browser installed), our own viewer shows it.
-    const QString page = toolkit::NameFromBytes(toolkit::ProgramFolder() + "/HELP/help.htm");
+    const QString page = HelpPage();
     ui::OpenWithDesktop(page, this, [this, page] { ui::ShowPageInViewer(page, this); });
 }
 
+// A build that names no homepage shows the help page's About section; where
+// nothing opens the address, the player hears why nothing appeared.
 void TForm1::ImWebClick()
 {
-    QDesktopServices::openUrl(QUrl(QStringLiteral(QUILTARA_HOMEPAGE)));
+    const QString homepage = QStringLiteral(QUILTARA_HOMEPAGE);
+    if (!homepage.isEmpty()) {
+        ui::OpenWithDesktop(QUrl(homepage), this, [this, homepage] {
+            ui::TellPlayer(QStringLiteral("No program on this computer could open the homepage, %1.").arg(homepage), this);
+        });
+        return;
+    }
+    const QString page = HelpPage();
+    QUrl about = toolkit::FileUrl(page);
+    about.setFragment(QStringLiteral("about"));
+    ui::OpenWithDesktop(about, this, [this, page] {
+        if (!ui::ShowPageInViewer(page, this, QStringLiteral("about")))
+            ui::TellPlayer(QStringLiteral("The help page, which tells about Quiltara, could not be opened."), this);
+    });
 }

@@ -119,10 +119,33 @@ KeyAction Unmodified(const KeyStroke& stroke, const KeyContext& context, BoardCu
     return KeyAction::None;
 }
 
+bool IsPauseKey(int key)
+{
+    return key == Qt::Key_P || key == Qt::Key_Pause;
+}
+
+KeyAction WhilePaused(const KeyStroke& stroke)
+{
+    if (stroke.release || stroke.repeat)
+        return KeyAction::None;
+    if (stroke.ctrl) {
+        switch (stroke.key) {
+        case Qt::Key_Q: return KeyAction::Close;
+        case Qt::Key_M: return KeyAction::Minimise;
+        default: return KeyAction::None;
+        }
+    }
+    if (IsPauseKey(stroke.key) || stroke.key == Qt::Key_Space)
+        return KeyAction::Resume;
+    return stroke.key == Qt::Key_F1 ? KeyAction::Help : KeyAction::None;
+}
+
 }  // namespace
 
 KeyAction KeyFor(const KeyStroke& stroke, const KeyContext& context, BoardCursor& cursor)
 {
+    if (context.paused)
+        return WhilePaused(stroke);
     if (stroke.release)
         return stroke.key == Qt::Key_H && !stroke.repeat ? KeyAction::HintOff : KeyAction::None;
     if (stroke.ctrl) {
@@ -132,9 +155,21 @@ KeyAction KeyFor(const KeyStroke& stroke, const KeyContext& context, BoardCursor
         case Qt::Key_Q: return KeyAction::Close;
         case Qt::Key_M: return KeyAction::Minimise;
         case Qt::Key_O: return context.pieceInHand ? KeyAction::None : KeyAction::Chooser;
+        default: break;
+        }
+        // A new size starts the program afresh: not with a piece in hand.
+        if (context.pieceInHand)
+            return KeyAction::None;
+        switch (stroke.key) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal: return KeyAction::Larger;
+        case Qt::Key_Minus: return KeyAction::Smaller;
+        case Qt::Key_0: return KeyAction::AutomaticSize;
         default: return KeyAction::None;
         }
     }
+    if (IsPauseKey(stroke.key) && context.gameRunning)
+        return stroke.repeat ? KeyAction::None : KeyAction::Pause;
     if (context.pieceInHand)
         return WithPieceInHand(stroke, cursor);
     return Unmodified(stroke, context, cursor);

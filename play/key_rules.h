@@ -26,6 +26,11 @@ enum class KeyAction {
     Close,
     Minimise,
     ToggleSounds,     ///< the game's sounds off, or on again
+    Pause,            ///< put a running game aside
+    Resume,           ///< take a paused game up again
+    Larger,           ///< the whole window a step larger
+    Smaller,
+    AutomaticSize,    ///< the size the screen suggests
 };
 
 /// A key as the window received it, free of the toolkit's event class.
@@ -41,6 +46,7 @@ struct KeyContext {
     bool gameRunning = false;
     bool pieceInHand = false;   ///< lifted off the board by a key
     bool cellOccupied = false;  ///< the cursor's cell holds a piece
+    bool paused = false;        ///< the game is paused: board and tray are covered
 };
 
 /// The keyboard's cursor on the board: where it stands, whether it is drawn
@@ -74,6 +80,10 @@ private:
 /// `cursor` here; every other action is left to the caller. While a piece
 /// lifted by a key is in hand, only the cursor, Return, Escape, Ctrl+Q and
 /// Ctrl+M act, as a mouse drag keeps the rest of the window out of reach.
+/// P and Pause put a running game aside, piece in hand or not; while it is
+/// paused, P, Pause and the lamp's Space take it up again, and only leaving
+/// (Ctrl+Q, Ctrl+M) and the help act beside them: nothing reaches the
+/// covered board or tray, and the hint stays out of reach.
 KeyAction KeyFor(const KeyStroke& stroke, const KeyContext& context, BoardCursor& cursor);
 
 /// The board point at the middle of a cell's core: a press or release there

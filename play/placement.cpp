@@ -23,4 +23,19 @@ bool PuzzleSolved(const puzzle::Board& board, int cols, int rows)
     return true;
 }
 
+std::vector<puzzle::CellIndex> MisplacedOnFullBoard(const puzzle::Board& board, int cols, int rows)
+{
+    std::vector<puzzle::CellIndex> misplaced;
+    for (int c = 0; c < cols; ++c) {
+        for (int r = 0; r < rows; ++r) {
+            const std::int32_t occupant = board.Cell(c, r).Occupant;
+            if (occupant < 0)
+                return {};
+            if (occupant != puzzle::PieceNumber(c, r, rows))
+                misplaced.push_back({c, r});
+        }
+    }
+    return misplaced;
+}
+
 }  // namespace play

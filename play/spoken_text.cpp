@@ -33,4 +33,9 @@ std::string BoardText(const puzzle::Board& board, int cols, int rows, const puzz
     return text;
 }
 
+std::string MisplacedText(int count)
+{
+    return "The board is full, but " + Pieces(count) + (count == 1 ? " is" : " are") + " not in " + (count == 1 ? "its place" : "their places");
+}
+
 }  // namespace play

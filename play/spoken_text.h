@@ -15,4 +15,8 @@ std::string TrayText(const puzzle::TrayStack& tray);
 /// keyboard's cursor is on show, where it stands and what is there.
 std::string BoardText(const puzzle::Board& board, int cols, int rows, const puzzle::CellIndex* cursor);
 
+/// What it says of a full board that is not the picture: "The board is
+/// full, but 2 pieces are not in their places".
+std::string MisplacedText(int count);
+
 }  // namespace play

@@ -2,6 +2,7 @@
 
 #include "toolkit/player_file.h"
 
+#include <algorithm>
 
 namespace puzzle {
 namespace {
@@ -9,6 +10,8 @@ namespace {
 constexpr std::string_view kFormatLine = "quiltara-choices 1";
 constexpr std::string_view kWholePicture = "whole-picture ";
 constexpr std::string_view kSounds = "sounds ";
+constexpr std::string_view kWindowPlace = "window-place ";
+constexpr std::string_view kWindowScale = "window-scale ";
 
 // Reads a two-valued key's line into `value`: false when the line is that
 // key's but its value neither of the two.
@@ -35,6 +38,38 @@ std::string_view TakeLine(std::string_view& text)
     return line;
 }
 
+// A whole decimal number, with an optional minus, within kFarthestPlace;
+// `text` moves past it and one space after it.
+std::optional<int> TakeCoordinate(std::string_view& text)
+{
+    const std::size_t end = std::min(text.find(' '), text.size());
+    std::string_view digits = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (negative)
+        digits.remove_prefix(1);
+    if (digits.empty() || digits.size() > 7)
+        return std::nullopt;
+    int value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value > kFarthestPlace)
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::optional<PictureChoices::Place> ParsePlace(std::string_view value)
+{
+    const std::optional<int> x = TakeCoordinate(value);
+    const std::optional<int> y = TakeCoordinate(value);
+    if (!x || !y || !value.empty())
+        return std::nullopt;
+    return PictureChoices::Place {*x, *y};
+}
+
 }  // namespace
 
 PictureChoices ParsePictureChoices(std::string_view text)
@@ -48,6 +83,16 @@ PictureChoices ParsePictureChoices(std::string_view text)
         return {};
     while (!text.empty()) {
         const std::string_view line = TakeLine(text);
+        if (line.substr(0, kWindowScale.size()) == kWindowScale) {
+            std::string_view value = line.substr(kWindowScale.size());
+            const std::optional<int> quarters = TakeCoordinate(value);
+            choices.windowScale = quarters && value.empty() && *quarters >= 4 && *quarters <= 16 ? *quarters : 0;
+            continue;
+        }
+        if (line.substr(0, kWindowPlace.size()) == kWindowPlace) {
+            choices.windowPlace = ParsePlace(line.substr(kWindowPlace.size()));
+            continue;
+        }
         if (!TakeSwitch(line, kWholePicture, "yes", "no", choices.wholePicture)
             || !TakeSwitch(line, kSounds, "on", "off", choices.sounds))
             return {};
@@ -71,6 +116,12 @@ std::string FormatPictureChoices(const PictureChoices& choices)
     text += kSounds;
     text += choices.sounds ? "on" : "off";
     text += "\r\n";
+    if (choices.windowScale != 0)
+        text += std::string(kWindowScale) + std::to_string(choices.windowScale) + "\r\n";
+    if (choices.windowPlace) {
+        text += kWindowPlace;
+        text += std::to_string(choices.windowPlace->x) + " " + std::to_string(choices.windowPlace->y) + "\r\n";
+    }
     return text;
 }
 

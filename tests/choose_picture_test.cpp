@@ -69,7 +69,9 @@ TEST_F(ChoosePictureTest, AcceptTakesThePictureBuildsAnewAndStopsTheGame)
     ClickSettings([&](TForm2& chooser) {
         ASSERT_TRUE(WaitForListing(chooser, {"new 4x5.jpg"}));
         ASSERT_TRUE(ClickListed(chooser, "new 4x5.jpg"));
-        ASSERT_TRUE(WaitUntil([&] { return form.ElapsedSeconds >= 2; }));
+        const int before = form.ElapsedSeconds;
+        RunEventsFor(30);  // some ticks of the clock
+        EXPECT_EQ(form.ElapsedSeconds, before) << "the game clock stands while the chooser is open";
         Click(chooser.ImYes);
     });
     EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join("|").toStdString();
@@ -143,7 +145,7 @@ TEST_F(ChoosePictureTest, SettingsThatCannotBeStoredAtAcceptShowNoBoxUntilTheClo
     EXPECT_EQ(errors.messages, QStringList {"File access denied."});
 }
 
-TEST_F(ChoosePictureTest, CancelLeavesPuzzleAndGameAsTheyWereWhileTheClockCountsOn)
+TEST_F(ChoosePictureTest, CancelLeavesPuzzleAndGameAsTheyWereAndTheClockStandsMeanwhile)
 {
     const QImage board = form.Image1->Picture();
     const QSize size = form.size();
@@ -156,10 +158,11 @@ TEST_F(ChoosePictureTest, CancelLeavesPuzzleAndGameAsTheyWereWhileTheClockCounts
         ClickSettings([&](TForm2& chooser) {
             ASSERT_TRUE(WaitForListing(chooser, {"new 4x5.jpg"}));
             ASSERT_TRUE(ClickListed(chooser, "new 4x5.jpg"));
-            EXPECT_TRUE(WaitUntil([&] { return form.ElapsedSeconds >= before + 3; }))
-                << "the game clock counts while the chooser is open";
+            RunEventsFor(30);  // some ticks of the clock
+            EXPECT_EQ(form.ElapsedSeconds, before) << "the game clock stands while the chooser is open";
             cancel(chooser);
         });
+        EXPECT_TRUE(WaitUntil([&] { return form.ElapsedSeconds > before; })) << "and counts on once it is gone";
         EXPECT_TRUE(form.findChildren<TForm2*>().isEmpty());
         EXPECT_EQ(form.ImagePath, "pics/start.jpg");
         EXPECT_EQ(form.ColCount, 8);

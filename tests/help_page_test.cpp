@@ -9,7 +9,12 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include "toolkit/contrast.h"
 #include <map>
 #include <QWidget>
@@ -183,6 +188,31 @@ TEST(ShowPageInViewer, TheHelpPageIsReadableScrollsByKeysAndEscapeCloses)
 
     Tap(viewer, Qt::Key_Escape);
     EXPECT_TRUE(!viewer || !viewer->isVisible()) << "Escape closes the viewer";
+}
+
+// The globe opens the page at its About section; the footer is a line of
+// its own below the last card, not run into it.
+TEST(ShowPageInViewer, OpensAtTheAboutSectionAndTheFooterStandsApart)
+{
+    QWidget owner;
+    ASSERT_TRUE(ui::ShowPageInViewer(QStringLiteral(QUILTARA_HELP_PAGE), &owner, QStringLiteral("about")));
+    QTextBrowser* viewer = owner.findChild<QTextBrowser*>();
+    ASSERT_TRUE(viewer);
+    QApplication::processEvents();
+    EXPECT_GT(viewer->verticalScrollBar()->value(), 0);
+    const QTextCursor heading = viewer->document()->find(QStringLiteral("About Quiltara"));
+    ASSERT_FALSE(heading.isNull());
+    EXPECT_TRUE(viewer->viewport()->rect().contains(viewer->cursorRect(heading))) << "the About section is not on show";
+
+    QTextDocument& page = *viewer->document();
+    const QTextCursor footer = page.find(QStringLiteral("Quiltara 1.0"), page.characterCount(), QTextDocument::FindBackward);
+    ASSERT_FALSE(footer.isNull());
+    EXPECT_EQ(footer.block().text().trimmed(), QStringLiteral("Quiltara 1.0"));
+    const QTextBlock above = footer.block().previous();
+    ASSERT_TRUE(above.isValid());
+    const QRectF footerBox = page.documentLayout()->blockBoundingRect(footer.block());
+    const QRectF aboveBox = page.documentLayout()->blockBoundingRect(above);
+    EXPECT_GE(footerBox.top() - aboveBox.bottom(), 12) << "the footer runs into the line above it";
 }
 
 }  // namespace

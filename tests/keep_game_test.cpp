@@ -250,6 +250,12 @@ TEST_F(KeepGameTest, AWinRecordsItsTimeAndOnlyAFasterOneReplacesIt)
     EXPECT_EQ(form->Label1->toolTip(), "Solved in 1:10. Best time: 0:50.");
     win(40);
     EXPECT_EQ(form->Label1->toolTip(), "New best time: 0:40 (best before: 0:50).");
+    // The next game's clock names the best time, not the last win's news.
+    form->ImLampClick();
+    QHelpEvent asked(QEvent::ToolTip, {5, 5}, form->Label1->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(form->Label1, &asked);
+    EXPECT_EQ(form->Label1->toolTip(), "Best time: 0:40");
+    form->ImLampClick();
     Run();
     QHelpEvent hover(QEvent::ToolTip, {5, 5}, form->Label1->mapToGlobal(QPoint(5, 5)));
     QCoreApplication::sendEvent(form->Label1, &hover);
@@ -339,7 +345,7 @@ TEST_F(KeepGameTest, AGameOfThePicturesCornerIsNotResumedOnThePictureScaledDownW
     Run();
     ASSERT_FALSE(form->GameStopped) << "the corner's game comes back";
 
-    puzzle::WritePictureChoices({true});
+    puzzle::WritePictureChoices({true, std::nullopt});
     Run();
     ASSERT_TRUE(form->WholePicture);
     EXPECT_EQ(form->ColCount, 10);

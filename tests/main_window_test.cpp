@@ -269,7 +269,9 @@ TEST_F(MainWindowTest, HelpAndHomepageGoToTheDesktopsHandler)
     ASSERT_EQ(recorder.opened.size(), 3);
     EXPECT_EQ(recorder.opened[0].toLocalFile(), QCoreApplication::applicationDirPath() + "/HELP/help.htm");
     EXPECT_EQ(recorder.opened[1], recorder.opened[0]);
-    EXPECT_FALSE(recorder.opened[2].isLocalFile());
+    // A build that names no homepage shows the help page's About section.
+    EXPECT_EQ(recorder.opened[2].toLocalFile(), recorder.opened[0].toLocalFile());
+    EXPECT_EQ(recorder.opened[2].fragment(), "about");
     EXPECT_TRUE(errors.messages.isEmpty());
 }
 

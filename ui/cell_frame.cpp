@@ -4,7 +4,7 @@
 
 namespace ui {
 
-CellFrame::CellFrame(QWidget* parent) : QWidget(parent)
+CellFrame::CellFrame(QWidget* parent, Style style) : QWidget(parent), style_(style)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // Only the rings are painted; the cell inside shows through.
@@ -24,9 +24,11 @@ void CellFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect all = rect();
-    painter.fillRect(all, Qt::black);
-    painter.fillRect(all.adjusted(1, 1, -1, -1), Qt::white);
-    painter.fillRect(all.adjusted(3, 3, -3, -3), Qt::black);
+    const bool warning = style_ == Style::Warning;
+    const QColor outer = warning ? QColor(200, 0, 0) : QColor(Qt::black);
+    painter.fillRect(all, outer);
+    painter.fillRect(all.adjusted(1, 1, -1, -1), warning ? QColor(255, 230, 0) : QColor(Qt::white));
+    painter.fillRect(all.adjusted(3, 3, -3, -3), outer);
 }
 
 }  // namespace ui

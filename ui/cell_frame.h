@@ -10,7 +10,10 @@ namespace ui {
 class CellFrame : public QWidget {
     Q_OBJECT
 public:
-    explicit CellFrame(QWidget* parent);
+    /// Contrast: the keyboard's cursor. Warning: a piece that is not where it
+    /// belongs, in red and yellow rings that no cursor is mistaken for.
+    enum class Style { Contrast, Warning };
+    explicit CellFrame(QWidget* parent, Style style = Style::Contrast);
 
     /// Draws the frame along the inner edge of `area` (parent coordinates),
     /// leaving the middle uncovered. Inside, because a shaped window may cut
@@ -21,6 +24,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    Style style_;
 };
 
 }  // namespace ui

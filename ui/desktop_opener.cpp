@@ -57,7 +57,11 @@ void WatchHandler(pid_t pid, QObject* context, std::function<void()> notOpened)
 
 void OpenWithDesktop(const QString& path, QObject* context, std::function<void()> notOpened)
 {
-    const QUrl url = toolkit::FileUrl(path);
+    OpenWithDesktop(toolkit::FileUrl(path), context, std::move(notOpened));
+}
+
+void OpenWithDesktop(const QUrl& url, QObject* context, std::function<void()> notOpened)
+{
     const QString handler = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (handler.isEmpty()) {
         // Qt looks for other launchers and browsers of its own.

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <functional>
 
 namespace ui {
@@ -12,5 +13,7 @@ namespace ui {
 /// when no browser is installed. The handler outlives the game: closing the
 /// game leaves a browser it started open. Nothing runs once `context` is gone.
 void OpenWithDesktop(const QString& path, QObject* context, std::function<void()> notOpened);
+/// The same for any address: a web page, or a local file with a section.
+void OpenWithDesktop(const QUrl& url, QObject* context, std::function<void()> notOpened);
 
 }  // namespace ui

@@ -82,7 +82,7 @@ void MakeTextReadable(QTextDocument& document, const QColor& page, const QColor&
 
 }  // namespace
 
-void ShowPageInViewer(const QString& path, QWidget* owner)
+bool ShowPageInViewer(const QString& path, QWidget* owner, const QString& section)
 {
     auto* viewer = owner->findChild<QTextBrowser*>(QLatin1String(kViewerName), Qt::FindDirectChildrenOnly);
     if (!viewer) {
@@ -90,7 +90,7 @@ void ShowPageInViewer(const QString& path, QWidget* owner)
         // whose folder names are not UTF-8. The page is self-contained.
         const std::optional<std::string> page = toolkit::ReadSmallFile(toolkit::NameToBytes(path), kLargestPage);
         if (!page)
-            return;
+            return false;
         // A window of its own that closes with its owner.
         viewer = new PageViewer(owner);
         viewer->setObjectName(QLatin1String(kViewerName));
@@ -104,10 +104,13 @@ void ShowPageInViewer(const QString& path, QWidget* owner)
         viewer->setWindowTitle(title.isEmpty() ? QStringLiteral("Quiltara Help") : title);
     }
     viewer->show();
+    if (!section.isEmpty())
+        viewer->scrollToAnchor(section);
     viewer->raise();
     viewer->activateWindow();
     // The page scrolls from the keyboard at once.
     viewer->setFocus();
+    return true;
 }
 
 // The page's cards are pale yellow paper under dark text; the rich text

@@ -25,6 +25,13 @@ bool AskYesNo(const QString& question, QWidget* parent)
     return box.exec() == QMessageBox::Yes;
 }
 
+void TellPlayer(const QString& text, QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Quiltara"), text, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("NoticeBox"));
+    box.exec();
+}
+
 QuestionAnswerer SetQuestionAnswerer(QuestionAnswerer answerer)
 {
     QuestionAnswerer previous = CurrentAnswerer();

@@ -53,6 +53,7 @@ std::string TempFolder::Read(const std::string& name) const
 
 std::vector<std::string> Names(const std::string& folder)
 {
+    toolkit::PlayerFileWriter().Flush();  // the files the program has handed over are there
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         names.push_back(entry.path().filename().string());

@@ -242,6 +242,15 @@ void XSession::TapKey(const char* keysymName)
     XSync(display_, False);
 }
 
+void XSession::TapControlKey(const char* keysymName)
+{
+    const KeyCode control = XKeysymToKeycode(display_, XStringToKeysym("Control_L"));
+    XTestFakeKeyEvent(display_, control, True, CurrentTime);
+    TapKey(keysymName);
+    XTestFakeKeyEvent(display_, control, False, CurrentTime);
+    XSync(display_, False);
+}
+
 bool XSession::PointerGrabbedElsewhere()
 {
     const int result = XGrabPointer(display_, DefaultRootWindow(display_), False, 0, GrabModeAsync, GrabModeAsync,

@@ -51,6 +51,8 @@ public:
     void Press(int button = 1);
     void Release(int button = 1);
     void TapKey(const char* keysymName);
+    /// Holds Control down while it taps the key.
+    void TapControlKey(const char* keysymName);
     /// Asks the window manager to bring the window back and give it the
     /// focus, as a click on its taskbar entry does (_NET_ACTIVE_WINDOW).
     void Activate(WindowId window);

@@ -1,0 +1,75 @@
+#include "app/window_scale_start.h"
+
+#include "play/window_scale.h"
+#include "puzzle/picture_choices.h"
+#include "toolkit/file_writer.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdio>
+#include <unistd.h>
+
+namespace window_scale {
+
+namespace {
+
+const char* const kApplied = "QUILTARA_SCALE_APPLIED";  ///< quarters this process was started at
+const char* const kBase = "QUILTARA_BASE_SCALE";        ///< the user's own QT_SCALE_FACTOR, or empty
+
+int applied = play::kSmallestScale;
+
+void StartAfresh(char** argv)
+{
+    // Nothing that waits to be written may be lost with this process image.
+    toolkit::PlayerFileWriter().Flush();
+    execv("/proc/self/exe", argv);
+    std::perror("quiltara: could not start afresh at the new size");
+}
+
+}  // namespace
+
+int InEffect()
+{
+    return applied;
+}
+
+void ApplyAtStart(char** argv)
+{
+    if (qEnvironmentVariableIsSet(kApplied)) {
+        bool ok = false;
+        const int quarters = qEnvironmentVariableIntValue(kApplied, &ok);
+        applied = ok ? quarters : play::kSmallestScale;
+        qunsetenv(kApplied);
+        return;
+    }
+    if (!qEnvironmentVariableIsSet(kBase))
+        qputenv(kBase, qgetenv("QT_SCALE_FACTOR"));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const int kept = puzzle::ReadPictureChoices().windowScale;
+    const int wanted = kept != 0 ? kept : play::AutomaticScale(screen->size().width(), screen->size().height());
+    if (wanted == play::kSmallestScale)
+        return;
+    bool ok = false;
+    const double base = qEnvironmentVariable(kBase).toDouble(&ok);
+    const double factor = (ok && base > 0 ? base : 1.0) * wanted / 4.0;
+    const QByteArray before = qgetenv("QT_SCALE_FACTOR");
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
+    qputenv(kApplied, QByteArray::number(wanted));
+    StartAfresh(argv);
+    qputenv("QT_SCALE_FACTOR", before);
+    qunsetenv(kApplied);
+}
+
+void Restart(char** argv)
+{
+    const QByteArray base = qgetenv(kBase);
+    if (base.isEmpty())
+        qunsetenv("QT_SCALE_FACTOR");
+    else
+        qputenv("QT_SCALE_FACTOR", base);
+    StartAfresh(argv);
+}
+
+}  // namespace window_scale

@@ -1,0 +1,125 @@
+// The whole window at the scale the screen suggests, a step larger and
+// smaller by the keys, the game going on exactly across each change.
+#include "tests/x11/program_test.h"
+
+#include <chrono>
+#include <thread>
+
+using namespace x11_harness;
+
+namespace {
+
+class WindowScaleOnX : public ProgramTest {
+protected:
+    void StartOn(QSize screen)
+    {
+        WriteFlatBackground(qRgb(120, 170, 140));
+        folder.WritePicture("pictures/puzzle.jpg", 250, 200);  // 3 x 3: 419 x 520 at the designed size
+        folder.Write("settings.dat", "pictures/puzzle.jpg\r\n");
+        StartServer(screen);
+        StartProgram();
+    }
+
+    /// Waits until the window is shown at `size`, give or take the rounding of a fraction.
+    QRect WaitForSize(QSize size)
+    {
+        QRect now;
+        WaitUntil([&] {
+            now = WindowGeometry();
+            return std::abs(now.width() - size.width()) <= 1 && std::abs(now.height() - size.height()) <= 1;
+        });
+        return now;
+    }
+
+    /// The window's pixels without the clock, whose seconds run on.
+    QImage FaceWithoutClock(QRect window, double scale)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));  // painted
+        QImage face = X().Grab(window).convertToFormat(QImage::Format_RGB32);
+        const QRect clock(int((68 * 3 + 68) * scale) - 2, int(45 * scale) - 2, int(105 * scale) + 4, int(37 * scale) + 4);
+        for (int y = clock.top(); y <= clock.bottom(); ++y)
+            for (int x = clock.left(); x <= clock.right(); ++x)
+                if (face.rect().contains(x, y))
+                    face.setPixel(x, y, 0);
+        return face;
+    }
+};
+
+TEST_F(WindowScaleOnX, TheDesignedSizeOnASmallScreen)
+{
+    StartOn({1280, 1024});
+    EXPECT_EQ(WaitForSize({419, 520}).size(), QSize(419, 520));
+}
+
+TEST_F(WindowScaleOnX, LargerOnALargeScreenAndTheGameGoesOnAcrossAChangeOfSize)
+{
+    StartOn({2560, 1440});
+    const QRect first = WaitForSize({629, 780});  // 1.5 times
+    ASSERT_LE(std::abs(first.width() - 629), 1) << first.width();
+    ASSERT_LE(std::abs(first.height() - 780), 1) << first.height();
+    const pid_t pid = Program().Pid();
+
+    // A game under way: the window takes the keys once clicked.
+    ClickAt(first.topLeft() + QPoint(int(100 * 1.5), int(100 * 1.5)));
+    X().TapKey("space");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const QImage before = FaceWithoutClock(WindowGeometry(), 1.5);
+
+    X().TapControlKey("plus");
+    const QRect larger = WaitForSize({733, 910});  // 1.75 times
+    EXPECT_LE(std::abs(larger.width() - 733), 1) << larger.width();
+    EXPECT_NE(folder.Read("choices.dat").find("window-scale 7\r\n"), std::string::npos) << folder.Read("choices.dat");
+    EXPECT_FALSE(folder.Read("games.dat").empty()) << "the game was not kept";
+
+    ClickAt(larger.topLeft() + QPoint(175, 175));  // the window's face, for the keys
+    X().TapControlKey("minus");
+    const QRect back = WaitForSize(first.size());
+    ASSERT_EQ(back.size(), first.size());
+    // The board, the tray and the lit lamp exactly as before.
+    // A game not resumed shows a dark lamp (hundreds of pixels) or another
+    // piece in the tray (thousands); the edge of the floating piece's shape
+    // may round a few pixels differently at a fraction of a scale.
+    const QImage after = FaceWithoutClock(back, 1.5);
+    ASSERT_EQ(after.size(), before.size());
+    int differing = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            differing += after.pixel(x, y) != before.pixel(x, y) ? 1 : 0;
+    EXPECT_LT(differing, 40) << "the game did not come back as it was";
+    EXPECT_TRUE(Program().Running());
+    EXPECT_EQ(Program().Pid(), pid) << "the same program, started afresh";
+
+    X().TapControlKey("0");  // automatic: 1.5 on this screen
+    EXPECT_TRUE(WaitUntil([&] { return folder.Read("choices.dat").find("window-scale") == std::string::npos; }));
+}
+
+// At a whole-number scale every pixel of the skin becomes a square of
+// pixels: the close button and the logo, drawn at twice their size, show
+// no blur between neighbouring pixels.
+TEST_F(WindowScaleOnX, AWholeNumberScaleKeepsTheSkinSharp)
+{
+    folder.Write("choices.dat", "quiltara-choices 1\r\nwindow-scale 8\r\n");
+    StartOn({2560, 1440});
+    const QRect window = WaitForSize({838, 1040});
+    ASSERT_EQ(window.size(), QSize(838, 1040));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // painted
+    const QImage shot = X().Grab(window).convertToFormat(QImage::Format_RGB32);
+    const QRect areas[] = {
+        QRect(68 * 3 + 120, 10, 19, 19),  // the close button
+        QRect(68 * 3 + 49, 417, 117, 60),  // the logo
+    };
+    for (const QRect& area : areas) {
+        int blurred = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb p = shot.pixel(2 * x, 2 * y);
+                blurred += shot.pixel(2 * x + 1, 2 * y) != p || shot.pixel(2 * x, 2 * y + 1) != p
+                                   || shot.pixel(2 * x + 1, 2 * y + 1) != p
+                               ? 1
+                               : 0;
+            }
+        EXPECT_EQ(blurred, 0) << "pixels of the skin smeared at " << area.x() << ", " << area.y();
+    }
+}
+
+}  // namespace
