@@ -345,7 +345,7 @@ TEST_F(KeepGameTest, AGameOfThePicturesCornerIsNotResumedOnThePictureScaledDownW
     Run();
     ASSERT_FALSE(form->GameStopped) << "the corner's game comes back";
 
-    puzzle::WritePictureChoices({true, std::nullopt});
+    puzzle::WritePictureChoices({true});
     Run();
     ASSERT_TRUE(form->WholePicture);
     EXPECT_EQ(form->ColCount, 10);

@@ -101,7 +101,10 @@ TEST_F(CloseSignalsOnX, CloseBeyondTheFileSizeLimitShowsTheBoxAndASignalThenStil
     ASSERT_TRUE(WaitForWindow(kBoxTitle)) << "the failed write shows the error box";
     EXPECT_TRUE(Program().Running());
     EXPECT_EQ(folder.Read("settings.dat"), settings);
-    const std::vector<std::string> files {"bg.jp_", "pictures", "settings.dat"};
+    // The window's place is kept before the picture's line, and is short
+    // enough to fit beneath the limit.
+    EXPECT_NE(folder.Read("choices.dat").find("window-place "), std::string::npos);
+    const std::vector<std::string> files {"bg.jp_", "choices.dat", "pictures", "settings.dat"};
     EXPECT_EQ(Names(folder.Path()), files) << "no scratch file left behind";
 
     // Asked to end while the box waits: the box goes, the write fails again,
