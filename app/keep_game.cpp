@@ -70,7 +70,19 @@ bool TForm1::ResumeKeptGame()
         return false;
     if (WinNews)
         WinNews->hide();
-    play::PutOnBoard(*kept, Board);
+    ShowKeptGame(*kept);
+    ImLamp->SetPicture(lamp1->Picture());
+    GameStopped = false;
+    ClockRunning = true;
+    // The seconds spent finding the window again are not the game's.
+    hold_.waitingForPlayer = true;
+    MarkMisplacedPieces();
+    return true;
+}
+
+void TForm1::ShowKeptGame(const play::KeptGame& kept)
+{
+    play::PutOnBoard(kept, Board);
     CutPuzzle(Background::JustDecoded, EdgeCodes::AsOnBoard);
     for (int c = 0; c < ColCount; ++c) {
         for (int r = 0; r < RowCount; ++r) {
@@ -81,18 +93,11 @@ bool TForm1::ResumeKeptGame()
         }
     }
     Image1->update();
-    Tray = play::TrayOf(*kept);
+    Tray = play::TrayOf(kept);
     ShowTrayPiece();
     ShowBuiltPuzzle();
-    ElapsedSeconds = kept->elapsedSeconds;
+    ElapsedSeconds = kept.elapsedSeconds;
     Label1->setText(QString::fromStdString(play::ClockText(ElapsedSeconds, ShowTime)));
-    ImLamp->SetPicture(lamp1->Picture());
-    GameStopped = false;
-    ClockRunning = true;
-    // The seconds spent finding the window again are not the game's.
-    hold_.waitingForPlayer = true;
-    MarkMisplacedPieces();
-    return true;
 }
 
 void TForm1::Win()

@@ -6,6 +6,7 @@
 #include "play/event_sounds.h"
 #include "play/pause_rules.h"
 #include "play/game_keeper.h"
+#include "play/restart_snapshot.h"
 
 #include <QWidget>
 #include <vector>
@@ -203,6 +204,15 @@ private:
     void ShowBuiltPuzzle();
     /// Lays out the kept game instead of a fresh cut; false when none fits.
     bool ResumeKeptGame();
+    /// The board, the tray and the clock's count of a kept game, laid out.
+    void ShowKeptGame(const play::KeptGame& game);
+    // Across the fresh start of a change of size.
+    void KeepForRestart();
+    void TakeRestartState();
+    /// The stopped or won game of the snapshot, once; false when none fits.
+    bool ResumeFromSnapshot();
+    /// Where the window stood on the screen before the change; false on an ordinary start.
+    bool PlaceAfterRestart();
     void NoteWindowAway();
     void DrawHintIfNeeded();
     void KeepWholePictureChoice(bool before);
@@ -230,6 +240,7 @@ private:
     std::vector<puzzle::CellIndex> misplaced_;  ///< of a full board that is not the picture
     std::vector<ui::CellFrame*> misplacedMarks_;
     bool restartAsked_ = false;
+    std::optional<play::RestartSnapshot> restart_;  ///< what the last run showed, after a change of size
     play::GamePause pause_;
     ui::PauseCover* boardCover_ = nullptr;
     ui::PauseCover* trayCover_ = nullptr;

@@ -66,10 +66,10 @@ void TForm1::NewImage(Background background)
     BoardBackground = std::move(decoded);
     MainWindowRegion();
     laidOutStamp_ = play::StampOfPicture(ImagePath);
-    if (!ResumeKeptGame())
-        Button2Click(Background::JustDecoded);
     // Finding the records reads the picture whole: only when the player asks.
     bestTimeToFind_ = true;
+    if (!ResumeFromSnapshot() && !ResumeKeptGame())
+        Button2Click(Background::JustDecoded);
 }
 
 void TForm1::MainWindowRegion()

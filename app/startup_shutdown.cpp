@@ -33,6 +33,7 @@ void TForm1::FormShow()
     // path at all; the default one replaces it silently, and the next close
     // stores the default's path.
     toolkit::RemoveScratchFiles(".");  // what a killed run's write left
+    TakeRestartState();
     const std::optional<std::string> stored = toolkit::ReadFirstLine(kSettingsFile);
     ImagePath = stored && LoadsAsJpeg(*stored) ? *stored : kDefaultPicture;
     ShowTime = true;
@@ -76,6 +77,8 @@ void TForm1::FormClose()
 {
     KeepGame();
     KeepWindowPlace();
+    if (restartAsked_)
+        KeepForRestart();
     // Every file the play handed over lands first; the picture's line is
     // written here and now, so that a failure reaches the close's box.
     toolkit::PlayerFileWriter().Flush();

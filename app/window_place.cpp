@@ -10,6 +10,8 @@
 
 void TForm1::PlaceAtStart()
 {
+    if (PlaceAfterRestart())
+        return;
     const std::optional<puzzle::PictureChoices::Place> kept = puzzle::ReadPictureChoices().windowPlace;
     std::vector<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens())

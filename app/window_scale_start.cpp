@@ -15,6 +15,7 @@ namespace {
 
 const char* const kApplied = "QUILTARA_SCALE_APPLIED";  ///< quarters this process was started at
 const char* const kBase = "QUILTARA_BASE_SCALE";        ///< the user's own QT_SCALE_FACTOR, or empty
+const char* const kRestarted = "QUILTARA_RESTARTED";    ///< started afresh by a change of size
 
 int applied = play::kSmallestScale;
 
@@ -69,7 +70,16 @@ void Restart(char** argv)
         qunsetenv("QT_SCALE_FACTOR");
     else
         qputenv("QT_SCALE_FACTOR", base);
+    qputenv(kRestarted, "1");
     StartAfresh(argv);
+    qunsetenv(kRestarted);
+}
+
+bool TakeRestartMark()
+{
+    const bool restarted = qEnvironmentVariableIsSet(kRestarted);
+    qunsetenv(kRestarted);  // not for whatever this process starts
+    return restarted;
 }
 
 }  // namespace window_scale

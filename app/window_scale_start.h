@@ -19,4 +19,8 @@ int InEffect();
 /// that failed.
 void Restart(char** argv);
 
+/// True once in the process that a change of size started afresh (through
+/// any further start at the scale); false in an ordinary start.
+bool TakeRestartMark();
+
 }  // namespace window_scale
