@@ -64,6 +64,8 @@ bool TForm1::ResumeFromSnapshot()
     if (WinNews)
         WinNews->hide();
     ShowKeptGame(game);
+    if (Tray.Shown() < 0)
+        PieceWindow->hide();  // nothing to show: shaped to nothing before it was ever shown, it would show a pixel
     StopGame();
     ElapsedSeconds = restart_->elapsedSeconds;
     ShowTime = restart_->showTime;

@@ -3,6 +3,7 @@
 #include "tests/x11/program_test.h"
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 using namespace x11_harness;
@@ -13,7 +14,7 @@ class WindowScaleOnX : public ProgramTest {
 protected:
     void StartOn(QSize screen)
     {
-        WriteFlatBackground(qRgb(120, 170, 140));
+        face = WriteFlatBackground(qRgb(120, 170, 140));
         folder.WritePicture("pictures/puzzle.jpg", 250, 200);  // 3 x 3: 419 x 520 at the designed size
         folder.Write("settings.dat", "pictures/puzzle.jpg\r\n");
         StartServer(screen);
@@ -43,6 +44,87 @@ protected:
                     face.setPixel(x, y, 0);
         return face;
     }
+
+    bool ShowsFace(QPoint at) { return (X().PixelAt(at) & 0xFFFFFF) == (face & 0xFFFFFF); }
+
+    /// Fills the 3 x 3 board of a game under way at the designed size by the
+    /// keys alone: each empty cell is offered the tray's piece in turn until
+    /// none is left, the cells read back from the screen.
+    void WinByKeys(QPoint origin)
+    {
+        const auto middle = [&](int c, int r) { return origin + QPoint(68 * c + 56, 56 * r + 48); };
+        for (int round = 0; round < 12; ++round) {
+            bool anyEmpty = false;
+            for (int c = 0; c < 3; ++c) {
+                for (int r = 0; r < 3; ++r) {
+                    if (!ShowsFace(middle(c, r)))
+                        continue;
+                    anyEmpty = true;
+                    for (const char* key : {"Home", "Home", "Up", "Up"})
+                        X().TapKey(key);
+                    for (int i = 0; i < r; ++i)
+                        X().TapKey("Down");
+                    for (int i = 0; i < c; ++i)
+                        X().TapKey("Right");
+                    X().TapKey("Return");
+                    std::this_thread::sleep_for(std::chrono::milliseconds(250));  // placed and painted, or refused
+                }
+            }
+            if (!anyEmpty)
+                return;
+        }
+    }
+
+    /// Waits until the clock's area shows the red of a win.
+    bool ClockIsRed(QRect clock)
+    {
+        return WaitUntil([&] {
+            const QImage label = X().Grab(clock).convertToFormat(QImage::Format_RGB32);
+            for (int y = 0; y < label.height(); ++y)
+                for (int x = 0; x < label.width(); ++x) {
+                    const QRgb p = label.pixel(x, y);
+                    if (qRed(p) > 170 && qGreen(p) < 40 && qBlue(p) < 40)
+                        return true;
+                }
+            return false;
+        });
+    }
+
+    /// The pixels that differ, with the first of them for the failure's message.
+    static int Differing(const QImage& a, const QImage& b, QPoint* first = nullptr)
+    {
+        if (a.size() != b.size())
+            return a.width() * a.height();
+        int differing = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y) && differing++ == 0 && first)
+                    *first = {x, y};
+        return differing;
+    }
+
+    /// The window a step larger and back by the keys, its centre on the
+    /// screen kept each time; the window's pixels then.
+    QImage LargerAndBack(QRect first)
+    {
+        X().TapControlKey("plus");
+        const QRect larger = WaitForSize({524, 650});  // 1.25 times
+        EXPECT_LE((larger.center() - first.center()).manhattanLength(), 3)
+            << "the window moved on the screen: " << larger.center().x() << ", " << larger.center().y();
+        if (won) {
+            EXPECT_TRUE(ClockIsRed(QRect(larger.topLeft() + QPoint(340, 56), QSize(131, 46))))
+                << "the clock is not red at the new size";
+        }
+        ClickAt(larger.topLeft() + QPoint(175, 175));  // the window's face, for the keys
+        X().TapControlKey("minus");
+        const QRect back = WaitForSize(first.size());
+        EXPECT_LE((back.topLeft() - first.topLeft()).manhattanLength(), 2) << "not back where it was";
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));  // painted
+        return X().Grab(back).convertToFormat(QImage::Format_RGB32);
+    }
+
+    QRgb face = 0;
+    bool won = false;
 };
 
 TEST_F(WindowScaleOnX, TheDesignedSizeOnASmallScreen)
@@ -91,6 +173,50 @@ TEST_F(WindowScaleOnX, LargerOnALargeScreenAndTheGameGoesOnAcrossAChangeOfSize)
 
     X().TapControlKey("0");  // automatic: 1.5 on this screen
     EXPECT_TRUE(WaitUntil([&] { return folder.Read("choices.dat").find("window-scale") == std::string::npos; }));
+}
+
+// A game that is not under way comes back as it stood: the deal waiting
+// for the lamp (another deal would show other outlines and another piece),
+// and a won game with its full board and its red time. The window keeps its
+// place on the screen, not its place in the units of either size.
+TEST_F(WindowScaleOnX, AStoppedGameComesBackAsItStoodWhereItStood)
+{
+    StartOn({1280, 1024});
+    const QRect first = WaitForSize({419, 520});
+    ASSERT_EQ(first.size(), QSize(419, 520));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // painted
+    const QImage before = X().Grab(first).convertToFormat(QImage::Format_RGB32);
+    ClickAt(first.topLeft() + QPoint(100, 100));  // the window's face, for the keys
+    const QImage after = LargerAndBack(first);
+    EXPECT_EQ(Differing(before, after), 0) << "the waiting deal did not come back as it was";
+    EXPECT_FALSE(std::filesystem::exists(folder.File("restart.dat"))) << "the snapshot outlived its one reading";
+}
+
+TEST_F(WindowScaleOnX, AWonGameComesBackWithItsBoardAndItsRedTime)
+{
+    StartOn({1280, 1024});
+    const QRect first = WaitForSize({419, 520});
+    ASSERT_EQ(first.size(), QSize(419, 520));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // painted
+    ClickAt(first.topLeft() + QPoint(100, 100));
+    X().TapKey("space");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the deal's first paint
+    WinByKeys(first.topLeft());
+    const QRect clock(first.topLeft() + QPoint(272, 45), QSize(105, 37));
+    ASSERT_TRUE(ClockIsRed(clock)) << "the game was not won";
+    won = true;
+    ClickAt(first.topLeft() + QPoint(100, 100));  // the keyboard's cursor goes
+    ClickAt(first.topLeft() + QPoint(277, 91));   // and the win's news beside the clock
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const QImage before = X().Grab(first).convertToFormat(QImage::Format_RGB32);
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r)
+            ASSERT_FALSE(ShowsFace(first.topLeft() + QPoint(68 * c + 56, 56 * r + 48))) << "an empty cell";
+    const QImage after = LargerAndBack(first);
+    QPoint at;
+    EXPECT_EQ(Differing(before, after, &at), 0) << "the won game did not come back as it was, first at " << at.x()
+                                                << ", " << at.y() << ": " << std::hex << before.pixel(at) << " "
+                                                << after.pixel(at);
 }
 
 // At a whole-number scale every pixel of the skin becomes a square of
