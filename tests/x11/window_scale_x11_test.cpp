@@ -48,10 +48,11 @@ protected:
     bool ShowsFace(QPoint at) { return (X().PixelAt(at) & 0xFFFFFF) == (face & 0xFFFFFF); }
 
     /// Fills the 3 x 3 board of a game under way at the designed size by the
-    /// keys alone: each empty cell is offered the tray's piece in turn until
-    /// none is left, the cells read back from the screen.
-    void WinByKeys(QPoint origin)
+    /// keys alone, or `pieces` of its cells: each empty cell is offered the
+    /// tray's piece in turn, the cells read back from the screen.
+    void PlaceByKeys(QPoint origin, int pieces = 9)
     {
+        int placed = 0;
         const auto middle = [&](int c, int r) { return origin + QPoint(68 * c + 56, 56 * r + 48); };
         for (int round = 0; round < 12; ++round) {
             bool anyEmpty = false;
@@ -68,6 +69,8 @@ protected:
                         X().TapKey("Right");
                     X().TapKey("Return");
                     std::this_thread::sleep_for(std::chrono::milliseconds(250));  // placed and painted, or refused
+                    if (!ShowsFace(middle(c, r)) && ++placed == pieces)
+                        return;
                 }
             }
             if (!anyEmpty)
@@ -192,6 +195,35 @@ TEST_F(WindowScaleOnX, AStoppedGameComesBackAsItStoodWhereItStood)
     EXPECT_FALSE(std::filesystem::exists(folder.File("restart.dat"))) << "the snapshot outlived its one reading";
 }
 
+TEST_F(WindowScaleOnX, AGameTheLampStoppedComesBackWithItsPieces)
+{
+    StartOn({1280, 1024});
+    const QRect first = WaitForSize({419, 520});
+    ASSERT_EQ(first.size(), QSize(419, 520));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // painted
+    ClickAt(first.topLeft() + QPoint(100, 100));
+    X().TapKey("space");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the deal's first paint
+    PlaceByKeys(first.topLeft(), 2);
+    X().TapKey("space");  // the lamp asks before the placed pieces are given up
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    X().TapKey("Tab");    // from No to Yes
+    X().TapKey("space");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(WaitUntil([&] { return folder.Read("games.dat").find("\ngame ") == std::string::npos; }))
+        << "the game was not stopped";
+    ClickAt(first.topLeft() + QPoint(100, 100));  // the keyboard's cursor goes
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const QImage before = X().Grab(first).convertToFormat(QImage::Format_RGB32);
+    int full = 0;
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r)
+            full += ShowsFace(first.topLeft() + QPoint(68 * c + 56, 56 * r + 48)) ? 0 : 1;
+    ASSERT_EQ(full, 2) << "the stopped board does not hold the two pieces";
+    const QImage after = LargerAndBack(first);
+    EXPECT_EQ(Differing(before, after), 0) << "the stopped game did not come back as it was";
+}
+
 TEST_F(WindowScaleOnX, AWonGameComesBackWithItsBoardAndItsRedTime)
 {
     StartOn({1280, 1024});
@@ -201,7 +233,7 @@ TEST_F(WindowScaleOnX, AWonGameComesBackWithItsBoardAndItsRedTime)
     ClickAt(first.topLeft() + QPoint(100, 100));
     X().TapKey("space");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the deal's first paint
-    WinByKeys(first.topLeft());
+    PlaceByKeys(first.topLeft());
     const QRect clock(first.topLeft() + QPoint(272, 45), QSize(105, 37));
     ASSERT_TRUE(ClockIsRed(clock)) << "the game was not won";
     won = true;
