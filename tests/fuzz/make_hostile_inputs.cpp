@@ -6,7 +6,10 @@
 // seconds under the sanitizers and would starve the preview's fuzzing;
 // FOLDER/settings first lines for the settings reader; FOLDER/exif Exif
 // blocks, good and damaged; FOLDER/upright small pictures carrying them;
-// FOLDER/choices choices files.
+// FOLDER/choices choices files; FOLDER/games, FOLDER/times, FOLDER/grids
+// and FOLDER/restart the other player files.
+#include "play/kept_games_file.h"
+#include "play/restart_snapshot.h"
 #include "tests/support/hostile_inputs.h"
 
 #include <cstdio>
@@ -23,16 +26,22 @@ void Write(const std::filesystem::path& file, const std::string& bytes)
 
 }  // namespace
 
-// A sound 3 x 2 game, and the same with a piece in two places.
+// A sound 3 x 2 game's file.
+std::string SoundGameSeed()
+{
+    return "quiltara-games 1\n"
+           "game 75 3 2 5 0\n"
+           "picture puzzle/washington.jpg\n"
+           "stamp 1234 1700000000123456789 42\n"
+           "edges 3 8 1 10 3 12 5 2 11 8 1 6 7 12 9 2 11 4 1 6 7 4 9 2\n"
+           "board 0 -1 -1 -1 -1 -1\n"
+           "tray 5 1 2 3 4 -1\n";
+}
+
+// A sound game, and the same with a piece in two places.
 void WriteGamesSeeds(const std::filesystem::path& folder)
 {
-    const std::string game = "quiltara-games 1\n"
-                             "game 75 3 2 5 0\n"
-                             "picture puzzle/washington.jpg\n"
-                             "stamp 1234 1700000000123456789 42\n"
-                             "edges 3 8 1 10 3 12 5 2 11 8 1 6 7 12 9 2 11 4 1 6 7 4 9 2\n"
-                             "board 0 -1 -1 -1 -1 -1\n"
-                             "tray 5 1 2 3 4 -1\n";
+    const std::string game = SoundGameSeed();
     Write(folder / "sound", game);
     std::string twice = game;
     twice.replace(twice.find("tray 5 1"), 8, "tray 0 1");
@@ -45,6 +54,28 @@ void WriteTimesSeeds(const std::filesystem::path& folder)
     const std::string key(64, 'c');
     Write(folder / "sound", "quiltara-times 1\nbest " + key + " 4 3 90\nwin " + key + " 4 3 95\n");
     Write(folder / "damaged", "quiltara-times 1\nbest " + key + " 40 3 -1\nwin zz 4 3\n");
+}
+
+void WriteGridsSeeds(const std::filesystem::path& folder)
+{
+    Write(folder / "sound", "quiltara-grids 1\r\n7 5 puzzle/washington.jpg\r\n3 3 /photos/a b.jpg\r\n");
+    Write(folder / "damaged", "quiltara-grids 1\n11 5 x.jpg\n3 x y.jpg\n4 4 \n4 4 y.jpg\n4 4 y.jpg\n");
+}
+
+// A snapshot of each state, the stopped and won ones carrying the games
+// seed's game.
+void WriteRestartSeeds(const std::filesystem::path& folder)
+{
+    const std::vector<play::KeptGame> games = play::ParseKeptGames(SoundGameSeed());
+    using State = play::RestartSnapshot::State;
+    for (const State state : {State::Running, State::Stopped, State::Won}) {
+        play::RestartSnapshot snapshot;
+        snapshot.state = state;
+        if (state != State::Running && !games.empty())
+            snapshot.game = games.front();
+        snapshot.clockTip = "Best time: 01:15";
+        Write(folder / ("state-" + std::to_string(static_cast<int>(state))), play::FormatRestartSnapshot(snapshot));
+    }
 }
 
 int main(int argc, char** argv)
@@ -99,5 +130,7 @@ int main(int argc, char** argv)
         Write(folder / "choices" / ("choices-" + std::to_string(n++)), text);
     WriteGamesSeeds(folder / "games");
     WriteTimesSeeds(folder / "times");
+    WriteGridsSeeds(folder / "grids");
+    WriteRestartSeeds(folder / "restart");
     return 0;
 }
