@@ -33,8 +33,10 @@ bool TakeCount(std::string_view& line, std::int32_t& count)
 std::optional<PictureGrid> ParseLine(std::string_view line)
 {
     PictureGrid entry;
+    // A carriage return left in the path is none we wrote: the line's own
+    // is gone, and writing it back would lose this one.
     if (!TakeCount(line, entry.grid.columns) || !TakeCount(line, entry.grid.rows) || line.empty()
-        || line.size() > kLongestGridPath)
+        || line.size() > kLongestGridPath || line.find('\r') != std::string_view::npos)
         return std::nullopt;
     entry.picture = std::string(line);
     return entry;

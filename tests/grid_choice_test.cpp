@@ -119,7 +119,7 @@ TEST(PictureGrids, TheFileReadsBackAndDamageCostsOnlyItsLine)
     EXPECT_FALSE(RememberedGrid(back, "/photos/c.jpg"));
 
     const std::string damaged = "quiltara-grids 1\r\n5 4 /a.jpg\r\n11 3 /b.jpg\n3 x /c.jpg\n4  /d.jpg\n"
-                                "-3 3 /e.jpg\n3 3\n9 9 /a.jpg\n99999999999 3 /f.jpg\n6 7 /g.jpg";
+                                "-3 3 /e.jpg\n3 3\n9 9 /a.jpg\n99999999999 3 /f.jpg\n3 3 /h.jpg\r\r\n6 7 /g.jpg";
     const std::vector<PictureGrid> kept = ParsePictureGrids(damaged);
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_TRUE(SameGrid(*RememberedGrid(kept, "/a.jpg"), {5, 4})) << "the first, most recent, line wins";
