@@ -1,6 +1,7 @@
 #include "play/kept_games_file.h"
 
 #include "play/number_field.h"
+#include "toolkit/text_lines.h"
 
 #include <algorithm>
 
@@ -17,11 +18,7 @@ public:
     {
         if (rest_.empty())
             return false;
-        const std::size_t end = rest_.find('\n');
-        line = rest_.substr(0, end);
-        rest_ = end == std::string_view::npos ? std::string_view() : rest_.substr(end + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+        line = toolkit::TakeLine(rest_);
         return true;
     }
 

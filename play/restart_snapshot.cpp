@@ -4,6 +4,7 @@
 #include "play/kept_games_file.h"
 #include "play/number_field.h"
 #include "toolkit/text_file.h"
+#include "toolkit/text_lines.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,11 +19,7 @@ bool NextLine(std::string_view& rest, std::string_view& line)
 {
     if (rest.empty())
         return false;
-    const std::size_t end = rest.find('\n');
-    line = rest.substr(0, end);
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
+    line = toolkit::TakeLine(rest);
     return true;
 }
 

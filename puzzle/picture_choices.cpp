@@ -1,11 +1,14 @@
 #include "puzzle/picture_choices.h"
 
 #include "toolkit/player_file.h"
+#include "toolkit/text_lines.h"
 
 #include <algorithm>
 
 namespace puzzle {
 namespace {
+
+using toolkit::TakeLine;
 
 constexpr std::string_view kFormatLine = "quiltara-choices 1";
 constexpr std::string_view kWholePicture = "whole-picture ";
@@ -26,17 +29,6 @@ bool TakeSwitch(std::string_view line, std::string_view key, std::string_view ye
     return true;
 }
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-// The next line of `text`, without its line end; `text` moves past it.
-std::string_view TakeLine(std::string_view& text)
-{
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    return line;
-}
 
 // A whole decimal number, with an optional minus, within kFarthestPlace;
 // `text` moves past it and one space after it.

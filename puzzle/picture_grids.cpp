@@ -1,6 +1,7 @@
 #include "puzzle/picture_grids.h"
 
 #include "toolkit/player_file.h"
+#include "toolkit/text_lines.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,17 +9,9 @@
 namespace puzzle {
 namespace {
 
-constexpr std::string_view kFirstLine = "quiltara-grids 1";
+using toolkit::TakeLine;
 
-std::string_view TakeLine(std::string_view& text)
-{
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    return line;
-}
+constexpr std::string_view kFirstLine = "quiltara-grids 1";
 
 // A count of 3..10 and the space after it; `line` moves past both.
 bool TakeCount(std::string_view& line, std::int32_t& count)
