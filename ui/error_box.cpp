@@ -1,5 +1,7 @@
 #include "ui/error_box.h"
 
+#include "toolkit/failure_text.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -51,10 +53,13 @@ bool WantsFullStop(const std::string& message)
 
 }  // namespace
 
+// In the player's language: a translation that ends in a full stop of its
+// own (the ideographic one too) gets none more.
 QString ErrorBoxText(const std::string& message)
 {
-    QString text = QString::fromLocal8Bit(message.data(), static_cast<qsizetype>(message.size()));
-    if (WantsFullStop(message))
+    const QString english = QString::fromLocal8Bit(message.data(), static_cast<qsizetype>(message.size()));
+    QString text = toolkit::TranslatedFailure(english);
+    if (text == english ? WantsFullStop(message) : !text.isEmpty() && text.back() > u'.' && text.back() != u'\u3002')
         text += QLatin1Char('.');
     return text;
 }
