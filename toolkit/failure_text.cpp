@@ -37,7 +37,7 @@ const char* const kPatterns[] = {
 QRegularExpression Matcher(const QString& pattern)
 {
     QString expression = QRegularExpression::escape(pattern);
-    static const QRegularExpression kPlace(QStringLiteral("%\\d"));
+    static const QRegularExpression kPlace(QStringLiteral("\\\\?%\\d"));  // escaped or not
     expression.replace(kPlace, QStringLiteral("(.*)"));
     return QRegularExpression(QLatin1Char('^') + expression + QLatin1Char('$'),
                               QRegularExpression::DotMatchesEverythingOption);

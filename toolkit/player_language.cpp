@@ -73,7 +73,7 @@ QTranslator& ToolkitTexts()
 
 QStringList ShippedLanguages()
 {
-    return QString::fromLatin1(QUILTARA_LANGUAGES).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return QString::fromLatin1(QUILTARA_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
 QString PickLanguage(const QStringList& sessionLanguages, const QStringList& shipped)

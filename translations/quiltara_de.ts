@@ -219,11 +219,12 @@
     </message>
     <message>
         <source>Wait a moment...</source>
-        <translation>Einen Moment bitte...</translation>
+        <translation>Bitte warten...</translation>
     </message>
     <message>
         <source>best %1</source>
-        <translation>Bestzeit %1</translation>
+        <translation>Bestzeit
+%1</translation>
     </message>
     <message>
         <source>End this game? The pieces on the board will be lost.</source>

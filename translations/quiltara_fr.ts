@@ -223,7 +223,8 @@
     </message>
     <message>
         <source>best %1</source>
-        <translation>record %1</translation>
+        <translation>record
+%1</translation>
     </message>
     <message>
         <source>End this game? The pieces on the board will be lost.</source>

@@ -5,7 +5,7 @@
     <name>Clock</name>
     <message>
         <source>TIME</source>
-        <translation>TEMPO</translation>
+        <translation>Tempo</translation>
     </message>
 </context>
 <context>
@@ -223,7 +223,8 @@
     </message>
     <message>
         <source>best %1</source>
-        <translation>record %1</translation>
+        <translation>record
+%1</translation>
     </message>
     <message>
         <source>End this game? The pieces on the board will be lost.</source>

@@ -228,7 +228,8 @@
     </message>
     <message>
         <source>best %1</source>
-        <translation>rekord %1</translation>
+        <translation>rekord
+%1</translation>
     </message>
     <message>
         <source>End this game? The pieces on the board will be lost.</source>

@@ -5,7 +5,7 @@
     <name>Clock</name>
     <message>
         <source>TIME</source>
-        <translation>ВРЕМЯ</translation>
+        <translation>Время</translation>
     </message>
 </context>
 <context>
@@ -228,7 +228,8 @@
     </message>
     <message>
         <source>best %1</source>
-        <translation>рекорд %1</translation>
+        <translation>рекорд
+%1</translation>
     </message>
     <message>
         <source>End this game? The pieces on the board will be lost.</source>
