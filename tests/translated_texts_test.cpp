@@ -40,7 +40,7 @@ TEST_F(TranslatedTexts, BoxesAndFailuresSpeakTheLanguageAndKeepWhatTheyQuote)
               QStringLiteral("Die Datei „/tmp/a %2.jpg“ lässt sich nicht öffnen. No such file or directory."));
     EXPECT_EQ(ui::ErrorBoxText("Something new"), QStringLiteral("Something new."));
     toolkit::UseLanguage(QStringLiteral("ja"));
-    EXPECT_EQ(ui::ErrorBoxText("Disk full"), QStringLiteral("ディスクがいっぱいです."));
+    EXPECT_EQ(ui::ErrorBoxText("Disk full"), QStringLiteral("ディスクがいっぱいです。"));
     EXPECT_EQ(ui::ErrorBoxText("Cannot open file \"/x.jpg\". E"), QStringLiteral("ファイル「/x.jpg」を開けません。E."));
 }
 

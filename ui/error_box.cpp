@@ -54,13 +54,21 @@ bool WantsFullStop(const std::string& message)
 }  // namespace
 
 // In the player's language: a translation that ends in a full stop of its
-// own (the ideographic one too) gets none more.
+// own (the ideographic one too) gets none more, and one that ends in
+// Chinese or Japanese script gets theirs.
 QString ErrorBoxText(const std::string& message)
 {
     const QString english = QString::fromLocal8Bit(message.data(), static_cast<qsizetype>(message.size()));
     QString text = toolkit::TranslatedFailure(english);
-    if (text == english ? WantsFullStop(message) : !text.isEmpty() && text.back() > u'.' && text.back() != u'\u3002')
-        text += QLatin1Char('.');
+    if (text == english) {
+        if (WantsFullStop(message))
+            text += QLatin1Char('.');
+        return text;
+    }
+    constexpr char16_t kIdeographicStop = u'\u3002';
+    if (text.isEmpty() || text.back() <= u'.' || text.back() == kIdeographicStop)
+        return text;
+    text += text.back().unicode() >= 0x3000 ? QChar(kIdeographicStop) : QChar(u'.');
     return text;
 }
 
