@@ -77,15 +77,21 @@ TEST(DataFiles, PuzzlePicturesReachAsFarAsTheirPiecesOutlines)
     }
 }
 
-TEST(DataFiles, SettingsAndASelfContainedHelpPageAreInstalled)
+TEST(DataFiles, SettingsAndSelfContainedHelpPagesAreInstalled)
 {
     EXPECT_TRUE(QFileInfo(QString::fromStdString(RunFile("settings.dat"))).isFile());
-    QFile help(QString::fromStdString(RunFile("HELP/help.htm")));
-    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
-    const QString page = QString::fromUtf8(help.readAll()).toLower();
-    // The page is opened from disk, perhaps offline: nothing may be fetched.
-    for (const char* fetch : {"src=", "href=", "url(", "@import"})
-        EXPECT_FALSE(page.contains(QLatin1String(fetch))) << fetch;
+    // The English page and, a folder deeper, each translation of it.
+    for (const char* name : {"HELP/help.htm", "HELP/de/help.htm", "HELP/fr/help.htm", "HELP/es/help.htm",
+                             "HELP/it/help.htm", "HELP/nl/help.htm", "HELP/pl/help.htm", "HELP/pt_BR/help.htm",
+                             "HELP/ru/help.htm", "HELP/ja/help.htm"}) {
+        SCOPED_TRACE(name);
+        QFile help(QString::fromStdString(RunFile(name)));
+        ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(help.readAll()).toLower();
+        // The page is opened from disk, perhaps offline: nothing may be fetched.
+        for (const char* fetch : {"src=", "href=", "url(", "@import"})
+            EXPECT_FALSE(page.contains(QLatin1String(fetch))) << fetch;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "ui/desktop_opener.h"
 #include "ui/help_viewer.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -213,6 +214,44 @@ TEST(ShowPageInViewer, OpensAtTheAboutSectionAndTheFooterStandsApart)
     const QRectF footerBox = page.documentLayout()->blockBoundingRect(footer.block());
     const QRectF aboveBox = page.documentLayout()->blockBoundingRect(above);
     EXPECT_GE(footerBox.top() - aboveBox.bottom(), 12) << "the footer runs into the line above it";
+}
+
+// Each translation of the page is read by the same viewer: it takes the
+// page's own title and opens at its About section.
+TEST(ShowPageInViewer, EachTranslationOpensAtItsAboutSection)
+{
+    struct Translation {
+        const char* language;
+        const char* title;
+        const char* about;
+    };
+    const Translation translations[] = {
+        {"de", "Quiltara-Hilfe", "Über Quiltara"},
+        {"fr", "Aide de Quiltara", "À propos de Quiltara"},
+        {"es", "Ayuda de Quiltara", "Acerca de Quiltara"},
+        {"it", "Guida di Quiltara", "Informazioni su Quiltara"},
+        {"nl", "Quiltara-hulp", "Over Quiltara"},
+        {"pl", "Quiltara – pomoc", "O Quiltarze"},
+        {"pt_BR", "Ajuda do Quiltara", "Sobre o Quiltara"},
+        {"ru", "Справка Quiltara", "О Quiltara"},
+        {"ja", "Quiltara ヘルプ", "Quiltara について"},
+    };
+    const QString folder = QFileInfo(QStringLiteral(QUILTARA_HELP_PAGE)).path();
+    for (const Translation& t : translations) {
+        SCOPED_TRACE(t.language);
+        QWidget owner;
+        const QString page = folder + '/' + QString::fromLatin1(t.language) + QStringLiteral("/help.htm");
+        ASSERT_TRUE(ui::ShowPageInViewer(page, &owner, QStringLiteral("about")));
+        QTextBrowser* viewer = owner.findChild<QTextBrowser*>();
+        ASSERT_TRUE(viewer);
+        QApplication::processEvents();
+        EXPECT_EQ(viewer->windowTitle(), QString::fromUtf8(t.title));
+        EXPECT_GT(viewer->verticalScrollBar()->value(), 0);
+        const QTextCursor heading = viewer->document()->find(QString::fromUtf8(t.about));
+        ASSERT_FALSE(heading.isNull());
+        EXPECT_TRUE(viewer->viewport()->rect().contains(viewer->cursorRect(heading)))
+            << "the About section is not on show";
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ set(expected
   lib/games/quiltara/quiltara
   # Through the links beside the program, as the game looks for them.
   lib/games/quiltara/HELP/help.htm
+  lib/games/quiltara/HELP/de/help.htm
   lib/games/quiltara/puzzle/washington.jpg
   share/games/quiltara/bg.jp_
   share/games/quiltara/settings.dat
