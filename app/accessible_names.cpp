@@ -14,28 +14,28 @@
 void TForm1::NameControls()
 {
     const std::pair<QWidget*, const char*> names[] = {
-        {Image1, "Board"},          {Image3, "Hint picture"},  {Label1, "Clock"},
-        {ImClose, "Close"},         {ImMinimize, "Minimize"},  {ImQuestion, "Help"},
-        {Image2, "Tray"},           {ImSettings, "Set Image"}, {ImWeb, "Quiltara Homepage"},
-        {ImLamp, "Lamp"},           {lamp1, "Lit lamp"},       {lamp2, "Dark lamp"},
-        {ImLogo1, "Quiltara logo"}, {ImLook, "Hint"},          {cursorFrame_, "Keyboard cursor"},
-        {ImMuted, "Sounds off"},
+        {Image1, QT_TR_NOOP("Board")},          {Image3, QT_TR_NOOP("Hint picture")},  {Label1, QT_TR_NOOP("Clock")},
+        {ImClose, QT_TR_NOOP("Close")},         {ImMinimize, QT_TR_NOOP("Minimize")},  {ImQuestion, QT_TR_NOOP("Help")},
+        {Image2, QT_TR_NOOP("Tray")},           {ImSettings, QT_TR_NOOP("Set Image")}, {ImWeb, QT_TR_NOOP("Quiltara Homepage")},
+        {ImLamp, QT_TR_NOOP("Lamp")},           {lamp1, QT_TR_NOOP("Lit lamp")},       {lamp2, QT_TR_NOOP("Dark lamp")},
+        {ImLogo1, QT_TR_NOOP("Quiltara logo")}, {ImLook, QT_TR_NOOP("Hint")},          {cursorFrame_, QT_TR_NOOP("Keyboard cursor")},
+        {ImMuted, QT_TR_NOOP("Sounds off")},
     };
     for (const auto& [control, name] : names)
-        control->setAccessibleName(QString::fromLatin1(name));
+        control->setAccessibleName(tr(name));
     Label1->setAccessibleDescription(Label1->text());
-    ImLamp->setAccessibleDescription(QStringLiteral("Start or stop a game (Space)"));
-    ImLook->setAccessibleDescription(QStringLiteral("Hold to see the finished picture (hold H)"));
-    ImSettings->setAccessibleDescription(QStringLiteral("Choose another picture (O)"));
-    ImMuted->setAccessibleDescription(QStringLiteral("The game's sounds are off; press M or click to turn them on"));
+    ImLamp->setAccessibleDescription(tr("Start or stop a game (Space)"));
+    ImLook->setAccessibleDescription(tr("Hold to see the finished picture (hold H)"));
+    ImSettings->setAccessibleDescription(tr("Choose another picture (O)"));
+    ImMuted->setAccessibleDescription(tr("The game's sounds are off; press M or click to turn them on"));
 }
 
 void TForm1::DescribePlay()
 {
     if (!PieceWindow)
         return;
-    PieceWindow->setAccessibleName(cursor_.Carrying() ? QStringLiteral("Piece in hand")
-                                                      : QStringLiteral("Piece in the tray"));
+    PieceWindow->setAccessibleName(cursor_.Carrying() ? tr("Piece in hand")
+                                                      : tr("Piece in the tray"));
     Image2->setAccessibleDescription(QString::fromStdString(play::TrayText(Tray)));
     const puzzle::CellIndex cursor = cursor_.Cell();
     std::string board = play::BoardText(Board, ColCount, RowCount, cursor_.Shown() ? &cursor : nullptr);

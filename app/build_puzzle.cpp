@@ -31,7 +31,7 @@ QImage WaitingPicture(const QImage& background, const QWidget& window, int rows)
     painter.setPen(Qt::black);
     const QPoint topLeft = puzzle::WaitingTextPosition(window.width(), rows);
     painter.drawText(topLeft.x(), topLeft.y() + QFontMetrics(font, &picture).ascent(),
-                     QStringLiteral("Wait a moment..."));
+                     TForm1::tr("Wait a moment..."));
     return picture;
 }
 

@@ -30,7 +30,7 @@ void TForm1::Button5Click()
         };
         chooser->BestTimeOf = [](const std::string& path, int columns, int rows, bool scaled) {
             const std::optional<int> best = play::BestTimeInFile(path, {columns, rows}, scaled);
-            return best ? QStringLiteral("best %1").arg(QString::fromStdString(play::DurationText(*best))) : QString();
+            return best ? tr("best %1").arg(QString::fromStdString(play::DurationText(*best))) : QString();
         };
         result = chooser->exec();
         chosen = chooser->ChosenPath();

@@ -17,7 +17,7 @@ void TForm1::ImLampClick()
         // The lamp sits under the binoculars, held again and again: a slip
         // onto it must not throw away the pieces already placed.
         if (play::AnyPiecePlaced(Board, {ColCount, RowCount})
-            && !ui::AskYesNo(QStringLiteral("End this game? The pieces on the board will be lost."), this))
+            && !ui::AskYesNo(tr("End this game? The pieces on the board will be lost."), this))
             return;
         ForgetGame();
         StopGameAndClearClock();

@@ -137,7 +137,7 @@ void TForm1::ShowBestTimeOnClock()
 {
     bestTimeToFind_ = false;
     const std::optional<int> best = play::BestTimeInFile(ImagePath, {ColCount, RowCount}, laidOutScaled_);
-    Label1->setToolTip(best ? QStringLiteral("Best time: %1").arg(TimeText(*best)) : QString());
+    Label1->setToolTip(best ? tr("Best time: %1").arg(TimeText(*best)) : QString());
 }
 
 void TForm1::NoteWindowAway()

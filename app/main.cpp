@@ -5,6 +5,7 @@
 #include "app/thread_shortage.h"
 #include "app/window_scale_start.h"
 #include "toolkit/folder_lock.h"
+#include "toolkit/player_language.h"
 #include "ui/application.h"
 #include "ui/close_signals.h"
 #include "ui/skin_picture.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     if (folderLock.Held() == toolkit::FolderLock::State::Elsewhere)
         return HandOverToRunningGame(folderLock);
     ui::Application app(argc, argv);
+    toolkit::UseLanguage(toolkit::SessionLanguage());  // before anything can show a box
     display::Opened();
     EndOnThreadShortage();
     window_scale::ApplyAtStart(argv);

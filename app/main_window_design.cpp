@@ -25,7 +25,7 @@ ui::PictureButton* NewButton(QWidget* parent, QRect bounds, const char* skin, co
     button->resize(bounds.size());
     button->SetLayoutPos(bounds.topLeft());
     button->SetPicture(ui::SkinPicture(skin));
-    button->setToolTip(QString::fromLatin1(hint));
+    button->setToolTip(TForm1::tr(hint));
     return button;
 }
 
@@ -46,21 +46,21 @@ void TForm1::CreateControls()
     clockFont.setBold(true);
     Label1->setFont(clockFont);
 
-    ImClose = NewButton(this, {624, 8, 19, 19}, "ImClose", "Close (Ctrl+Q)");
-    ImMinimize = NewButton(this, {600, 8, 19, 19}, "ImMinimize", "Minimize (Ctrl+M)");
-    ImQuestion = NewButton(this, {576, 8, 19, 19}, "ImQuestion", "Help (F1)");
+    ImClose = NewButton(this, {624, 8, 19, 19}, "ImClose", QT_TRANSLATE_NOOP("TForm1", "Close (Ctrl+Q)"));
+    ImMinimize = NewButton(this, {600, 8, 19, 19}, "ImMinimize", QT_TRANSLATE_NOOP("TForm1", "Minimize (Ctrl+M)"));
+    ImQuestion = NewButton(this, {576, 8, 19, 19}, "ImQuestion", QT_TRANSLATE_NOOP("TForm1", "Help (F1)"));
     Image2 = NewPicture(this, {512, 296, 105, 105});
-    ImSettings = NewButton(this, {464, 136, 55, 40}, "ImSettings", "Set Image (O)");
-    ImWeb = NewButton(this, {528, 136, 55, 40}, "ImWeb", "Quiltara Homepage");
-    ImLamp = NewButton(this, {528, 80, 55, 40}, "lamp2", "Click to Start or Stop game (Space)");
+    ImSettings = NewButton(this, {464, 136, 55, 40}, "ImSettings", QT_TRANSLATE_NOOP("TForm1", "Set Image (O)"));
+    ImWeb = NewButton(this, {528, 136, 55, 40}, "ImWeb", QT_TRANSLATE_NOOP("TForm1", "Quiltara Homepage"));
+    ImLamp = NewButton(this, {528, 80, 55, 40}, "lamp2", QT_TRANSLATE_NOOP("TForm1", "Click to Start or Stop game (Space)"));
     lamp1 = NewPicture(this, {496, 8, 55, 40}, "lamp1");
     lamp1->hide();
     lamp2 = NewPicture(this, {504, 16, 55, 40}, "lamp2");
     lamp2->hide();
     ImLogo1 = NewPicture(this, {72, 424, 117, 60}, "ImLogo1");
     ImLogo1->hide();
-    ImLook = NewButton(this, {464, 80, 55, 40}, "ImLook", "Show Hint (hold H)");
+    ImLook = NewButton(this, {464, 80, 55, 40}, "ImLook", QT_TRANSLATE_NOOP("TForm1", "Show Hint (hold H)"));
     // Not of the first design: a mark on top of it, away from every other control.
-    ImMuted = NewButton(this, {554, 8, 19, 19}, "ImMuted", "Sounds off: press M or click to turn them on");
+    ImMuted = NewButton(this, {554, 8, 19, 19}, "ImMuted", QT_TRANSLATE_NOOP("TForm1", "Sounds off: press M or click to turn them on"));
     ImMuted->hide();
 }

@@ -14,11 +14,11 @@
 
 void TForm1::CreatePauseCovers()
 {
-    boardCover_ = new ui::PauseCover(this, QString::fromLatin1(play::PausedTitle()),
-                                     QString::fromLatin1(play::ResumeHint()));
+    boardCover_ = new ui::PauseCover(this, play::PausedTitle(),
+                                     play::ResumeHint());
     boardCover_->setObjectName(QStringLiteral("BoardCover"));
     // The tray's cover is too narrow for words; the board's speak for both.
-    trayCover_ = new ui::PauseCover(this, QString(), QString::fromLatin1(play::ResumeHint()));
+    trayCover_ = new ui::PauseCover(this, QString(), play::ResumeHint());
     trayCover_->setObjectName(QStringLiteral("TrayCover"));
     for (ui::PauseCover* cover : {boardCover_, trayCover_})
         cover->OnClick = [this] { ui::RunHandler([this] { ResumeGame(); }); };

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 
 #include "toolkit/file_names.h"
+#include "toolkit/player_language.h"
 #include "toolkit/program_folder.h"
 #include "ui/desktop_opener.h"
 #include "ui/help_viewer.h"
@@ -19,9 +20,10 @@
 
 namespace {
 
+// In the player's language where the page has been translated.
 QString HelpPage()
 {
-    return toolkit::NameFromBytes(toolkit::ProgramFolder() + "/HELP/help.htm");
+    return toolkit::NameFromBytes(toolkit::HelpPageIn(toolkit::ProgramFolder(), toolkit::CurrentLanguage()));
 }
 
 }  // namespace
@@ -72,7 +74,7 @@ void TForm1::ImWebClick()
     const QString homepage = QStringLiteral(QUILTARA_HOMEPAGE);
     if (!homepage.isEmpty()) {
         ui::OpenWithDesktop(QUrl(homepage), this, [this, homepage] {
-            ui::TellPlayer(QStringLiteral("No program on this computer could open the homepage, %1.").arg(homepage), this);
+            ui::TellPlayer(tr("No program on this computer could open the homepage, %1.").arg(homepage), this);
         });
         return;
     }
@@ -81,6 +83,6 @@ void TForm1::ImWebClick()
     about.setFragment(QStringLiteral("about"));
     ui::OpenWithDesktop(about, this, [this, page] {
         if (!ui::ShowPageInViewer(page, this, QStringLiteral("about")))
-            ui::TellPlayer(QStringLiteral("The help page, which tells about Quiltara, could not be opened."), this);
+            ui::TellPlayer(tr("The help page, which tells about Quiltara, could not be opened."), this);
     });
 }

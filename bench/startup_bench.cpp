@@ -145,7 +145,8 @@ private:
     std::string address_;
 };
 
-Launch TimeLaunch(const std::string& program, const fs::path& folder, const fs::path& logs, const SessionBus& bus)
+Launch TimeLaunch(const std::string& program, const fs::path& folder, const fs::path& logs, const SessionBus& bus,
+                  const std::vector<std::string>& environment = {})
 {
     fs::create_directories(logs);
     x11_harness::XServer server(QSize(1280, 1024), logs.string());
@@ -159,6 +160,11 @@ Launch TimeLaunch(const std::string& program, const fs::path& folder, const fs::
     options.argv = {program};
     options.environment = x11_harness::ClientEnvironment(server.DisplayName(), (folder / "home").string());
     options.environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus.Address());
+    for (const std::string& setting : environment) {
+        const std::string name = setting.substr(0, setting.find('=') + 1);
+        std::erase_if(options.environment, [&](const std::string& s) { return s.rfind(name, 0) == 0; });
+        options.environment.push_back(setting);
+    }
     options.workingDirectory = folder.string();
     options.logFile = (logs / "program.log").string();
 
@@ -261,16 +267,25 @@ int main(int argc, char** argv)
         TimeLaunch(BARE_WINDOW_PROGRAM, folder, folder / "logs", bus);
         TimeLaunch(program, folder, folder / "logs", bus);
         TimeLaunch(program, savedFolder, folder / "logs", bus);
+        // The same fresh start in German: the game's and the toolkit's
+        // translations for the one language, and nothing else, are read.
+        const std::vector<std::string> german = {"LANGUAGE=de", "LANG=de_DE.UTF-8"};
+        TimeLaunch(program, folder, folder / "logs", bus, german);
 
         std::printf("\nStart-up under Xvfb, process start to the first mapped window, 895 x 600\n");
         std::printf("%4s %12s %12s %8s %12s %12s %10s %10s\n", "run", "bare ms", "game ms", "ratio",
                     "bare cpu ms", "game cpu ms", "bare MB", "game MB");
         std::vector<double> bare, game, ratios, bareCpu, gameCpu, bareMb, gameMb;
         std::vector<double> saved, savedRatios, savedCpu, savedMb;
+        std::vector<double> translatedRatios, translatedCpu, translatedMb;
         for (int run = 1; run <= runs; ++run) {
             const Launch b = TimeLaunch(BARE_WINDOW_PROGRAM, folder, folder / "logs", bus);
             const Launch g = TimeLaunch(program, folder, folder / "logs", bus);
             const Launch s = TimeLaunch(program, savedFolder, folder / "logs", bus);
+            const Launch t = TimeLaunch(program, folder, folder / "logs", bus, german);
+            translatedRatios.push_back(t.milliseconds / g.milliseconds);
+            translatedCpu.push_back(t.processorMilliseconds / g.processorMilliseconds);
+            translatedMb.push_back(t.peakMegabytes - g.peakMegabytes);
             saved.push_back(s.milliseconds);
             savedRatios.push_back(s.milliseconds / b.milliseconds);
             savedCpu.push_back(s.processorMilliseconds);
@@ -299,6 +314,10 @@ int main(int argc, char** argv)
         std::printf("  processor time            %6.2f x   (fresh start %.2f x)\n", Median(savedCpu) / Median(bareCpu),
                     Median(gameCpu) / Median(bareCpu));
         std::printf("  peak memory            %6.1f MB   (fresh start %.1f MB)\n", Median(savedMb), Median(gameMb));
+        std::printf("\nStart-up in German against the same start in English (median of each run's ratio):\n");
+        std::printf("  time to the mapped window %6.2f x\n", Median(translatedRatios));
+        std::printf("  processor time            %6.2f x\n", Median(translatedCpu));
+        std::printf("  peak memory            %+6.1f MB\n", Median(translatedMb));
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "start-up bench: %s\n", failure.what());
         fs::remove_all(folder);

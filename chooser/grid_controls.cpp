@@ -45,8 +45,8 @@ ui::PictureButton* MakeStepButton(QWidget* parent, bool more)
     button->resize(kStepButtonSize);
     button->SetPicture(StepPicture(more));
     button->SetTransparent(true);
-    button->setAccessibleName(more ? QStringLiteral("More pieces") : QStringLiteral("Fewer pieces"));
-    button->setToolTip(more ? QStringLiteral("More pieces (+)") : QStringLiteral("Fewer pieces (-)"));
+    button->setAccessibleName(more ? TForm2::tr("More pieces") : TForm2::tr("Fewer pieces"));
+    button->setToolTip(more ? TForm2::tr("More pieces (+)") : TForm2::tr("Fewer pieces (-)"));
     button->hide();
     return button;
 }

@@ -24,7 +24,12 @@ std::int32_t ChosenGridCols = 0;
 std::int32_t ChosenGridRows = 0;
 
 const QString TForm2::NoFile = QStringLiteral("no_file");
-const QString TForm2::kAcceptDescription = QStringLiteral("Play the previewed picture (Return)");
+// Asked for each time: the words follow the language in use, which is
+// chosen after static objects are made.
+QString TForm2::AcceptDescription()
+{
+    return tr("Play the previewed picture (Return)");
+}
 
 namespace {
 
@@ -50,7 +55,7 @@ void DrawOutline(QImage& picture, int x1, int y1, int x2, int y2)
 TForm2::TForm2(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Puzzle Settings"));
+    setWindowTitle(tr("Puzzle Settings"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     QPalette buttonFace = palette();
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
@@ -116,13 +121,13 @@ void TForm2::MakeKeyboardReachable()
     setTabOrder(ShellListView1, WholePictureBox);
     setTabOrder(WholePictureBox, ImYes);
     setTabOrder(ImYes, ImNo);
-    ShellTreeView1->setAccessibleName(QStringLiteral("Folders"));
-    ShellListView1->setAccessibleName(QStringLiteral("Pictures"));
-    Image1->setAccessibleName(QStringLiteral("Preview"));
-    ImYes->setAccessibleName(QStringLiteral("Accept"));
-    ImYes->setAccessibleDescription(kAcceptDescription);
-    ImNo->setAccessibleName(QStringLiteral("Cancel"));
-    ImNo->setAccessibleDescription(QStringLiteral("Keep the current picture (Escape)"));
+    ShellTreeView1->setAccessibleName(tr("Folders"));
+    ShellListView1->setAccessibleName(tr("Pictures"));
+    Image1->setAccessibleName(tr("Preview"));
+    ImYes->setAccessibleName(tr("Accept"));
+    ImYes->setAccessibleDescription(AcceptDescription());
+    ImNo->setAccessibleName(tr("Cancel"));
+    ImNo->setAccessibleDescription(tr("Keep the current picture (Escape)"));
 }
 
 // Return accepts, as the tick does, unless the cross has the focus; Space

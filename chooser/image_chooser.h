@@ -43,7 +43,7 @@ public:
     /// The chosen path while nothing is chosen.
     static const QString NoFile;
     /// What the tick does, for a screen reader, while no refusal says more.
-    static const QString kAcceptDescription;
+    static QString AcceptDescription();
 
     explicit TForm2(QWidget* owner);
     ~TForm2() override;

@@ -12,8 +12,10 @@ bool HoldsLineBreak(QStringView path)
     return path.contains(u'\n') || path.contains(u'\r');
 }
 
-const char* const kLineBreakRefusal =
+// Shown in the error box, which translates it.
+const char* const kLineBreakRefusal = QT_TRANSLATE_NOOP(
+    "Failure",
     "The path of this picture holds a line break, which the settings file cannot keep. "
-    "Rename the picture or its folder to choose it";
+    "Rename the picture or its folder to choose it");
 
 }  // namespace chooser

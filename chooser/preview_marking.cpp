@@ -2,6 +2,7 @@
 
 #include "chooser/preview_fit.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -53,7 +54,7 @@ QString RefusalReason(puzzle::GridSize grid)
 {
     if (IsAcceptableGrid(grid.columns, grid.rows))
         return {};
-    return QStringLiteral("Too small: a puzzle needs 3 x 3.");
+    return QCoreApplication::translate("TForm2", "Too small: a puzzle needs 3 x 3.");
 }
 
 }  // namespace chooser

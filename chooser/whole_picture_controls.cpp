@@ -21,11 +21,11 @@ constexpr QRect kRefusalPlace {454, 28, 232, 18};
 
 void TForm2::CreateWholePictureControls()
 {
-    WholePictureBox = new QCheckBox(QStringLiteral("Whole picture"), this);
+    WholePictureBox = new QCheckBox(tr("Whole picture"), this);
     WholePictureBox->setObjectName(QStringLiteral("WholePicture"));
-    WholePictureBox->setAccessibleName(QStringLiteral("Whole picture"));
-    WholePictureBox->setToolTip(QStringLiteral("Scale a large picture down so that all of it becomes the puzzle, "
-                                               "instead of cutting its top-left corner"));
+    WholePictureBox->setAccessibleName(tr("Whole picture"));
+    WholePictureBox->setToolTip(tr("Scale a large picture down so that all of it becomes the puzzle, "
+                                  "instead of cutting its top-left corner"));
     WholePictureBox->setAccessibleDescription(WholePictureBox->toolTip());
     WholePictureBox->setFocusPolicy(Qt::StrongFocus);
     WholePictureBox->move(kWholePicturePlace);
@@ -82,5 +82,5 @@ void TForm2::ShowRefusalReason(const QString& reason)
     ImYes->setToolTip(reason);
     // A screen reader hears why a refused picture cannot be taken, and what
     // the tick does otherwise.
-    ImYes->setAccessibleDescription(reason.isEmpty() ? kAcceptDescription : reason);
+    ImYes->setAccessibleDescription(reason.isEmpty() ? AcceptDescription() : reason);
 }

@@ -4,6 +4,7 @@
 #include "play/kept_game.h"
 #include "play/number_field.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <algorithm>
 #include <cstdio>
@@ -146,11 +147,17 @@ std::string DurationText(std::int32_t seconds)
 
 std::string WinNewsText(const WinOutcome& outcome, std::int32_t seconds)
 {
+    const QString time = QString::fromStdString(DurationText(seconds));
     if (!outcome.bestBefore)
-        return "Solved in " + DurationText(seconds) + ": your first time for this picture.";
+        return QCoreApplication::translate("WinNews", "Solved in %1: your first time for this picture.")
+            .arg(time)
+            .toStdString();
+    const QString best = QString::fromStdString(DurationText(*outcome.bestBefore));
     if (outcome.newBest)
-        return "New best time: " + DurationText(seconds) + " (best before: " + DurationText(*outcome.bestBefore) + ").";
-    return "Solved in " + DurationText(seconds) + ". Best time: " + DurationText(*outcome.bestBefore) + ".";
+        return QCoreApplication::translate("WinNews", "New best time: %1 (best before: %2).")
+            .arg(time, best)
+            .toStdString();
+    return QCoreApplication::translate("WinNews", "Solved in %1. Best time: %2.").arg(time, best).toStdString();
 }
 
 std::optional<std::string> PictureContentKey(const std::string& path, bool scaled)

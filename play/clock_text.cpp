@@ -1,5 +1,6 @@
 #include "play/clock_text.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace play {
@@ -7,7 +8,7 @@ namespace play {
 std::string ClockText(int seconds, bool showTime)
 {
     if (!showTime)
-        return "TIME";
+        return QCoreApplication::translate("Clock", "TIME").toStdString();
     if (seconds > 6039)
         return "99:99";
     const int withinHour = seconds < 0 ? 0 : seconds % 3600;

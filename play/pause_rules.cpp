@@ -1,5 +1,7 @@
 #include "play/pause_rules.h"
 
+#include <QCoreApplication>
+
 namespace play {
 
 bool GamePause::Pause(bool gameRunning, bool mouseDragging)
@@ -17,14 +19,14 @@ bool GamePause::Resume()
     return was;
 }
 
-const char* PausedTitle()
+QString PausedTitle()
 {
-    return "Paused";
+    return QCoreApplication::translate("Pause", "Paused");
 }
 
-const char* ResumeHint()
+QString ResumeHint()
 {
-    return "Press P or click to resume";
+    return QCoreApplication::translate("Pause", "Press P or click to resume");
 }
 
 }  // namespace play

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace play {
 
 /// A running game put aside by the player: while it lasts the clock stands,
@@ -21,7 +23,7 @@ private:
 };
 
 /// The cover's words: a plain title and how to come back.
-const char* PausedTitle();
-const char* ResumeHint();
+QString PausedTitle();
+QString ResumeHint();
 
 }  // namespace play

@@ -1,5 +1,7 @@
 #include "ui/error_box.h"
 
+#include "toolkit/failure_text.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -51,11 +53,22 @@ bool WantsFullStop(const std::string& message)
 
 }  // namespace
 
+// In the player's language: a translation that ends in a full stop of its
+// own (the ideographic one too) gets none more, and one that ends in
+// Chinese or Japanese script gets theirs.
 QString ErrorBoxText(const std::string& message)
 {
-    QString text = QString::fromLocal8Bit(message.data(), static_cast<qsizetype>(message.size()));
-    if (WantsFullStop(message))
-        text += QLatin1Char('.');
+    const QString english = QString::fromLocal8Bit(message.data(), static_cast<qsizetype>(message.size()));
+    QString text = toolkit::TranslatedFailure(english);
+    if (text == english) {
+        if (WantsFullStop(message))
+            text += QLatin1Char('.');
+        return text;
+    }
+    constexpr char16_t kIdeographicStop = u'\u3002';
+    if (text.isEmpty() || text.back() <= u'.' || text.back() == kIdeographicStop)
+        return text;
+    text += text.back().unicode() >= 0x3000 ? QChar(kIdeographicStop) : QChar(u'.');
     return text;
 }
 

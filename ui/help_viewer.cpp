@@ -4,6 +4,7 @@
 #include "toolkit/file_names.h"
 #include "toolkit/text_file.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -101,7 +102,7 @@ bool ShowPageInViewer(const QString& path, QWidget* owner, const QString& sectio
         viewer->setHtml(QString::fromUtf8(*page));
         ShowOnPaper(*viewer);
         const QString title = viewer->documentTitle();
-        viewer->setWindowTitle(title.isEmpty() ? QStringLiteral("Quiltara Help") : title);
+        viewer->setWindowTitle(title.isEmpty() ? QCoreApplication::translate("HelpViewer", "Quiltara Help") : title);
     }
     viewer->show();
     if (!section.isEmpty())

@@ -1,5 +1,6 @@
 #include "ui/pause_cover.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,7 +10,7 @@ PauseCover::PauseCover(QWidget* parent, const QString& title, const QString& hin
     : QWidget(parent), title_(title), hint_(hint)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(title.isEmpty() ? QStringLiteral("Paused") : title);
+    setAccessibleName(title.isEmpty() ? QCoreApplication::translate("Pause", "Paused") : title);
     setAccessibleDescription(hint);
     hide();
 }

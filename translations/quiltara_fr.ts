@@ -1,0 +1,352 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Clock</name>
+    <message>
+        <source>TIME</source>
+        <translation>TEMPS</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d’ouvrir le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Error setting path: &quot;%1&quot;</source>
+        <translation>Impossible d’afficher le dossier « %1 »</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Erreur d’entrée/sortie %1</translation>
+    </message>
+    <message>
+        <source>Image list index %1 out of range</source>
+        <translation>Index %1 hors limites dans la liste d’images</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>Erreur JPEG n° %1</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Chemin introuvable</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nom de fichier non valide</translation>
+    </message>
+    <message>
+        <source>Image list order does not name each entry once</source>
+        <translation>L’ordre de la liste d’images ne cite pas chaque entrée une seule fois</translation>
+    </message>
+    <message>
+        <source>The path of this picture holds a line break, which the settings file cannot keep. Rename the picture or its folder to choose it</source>
+        <translation>Le chemin de cette image contient un saut de ligne, que le fichier de réglages ne peut pas conserver. Renommez l’image ou son dossier pour la choisir</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Quiltara Help</source>
+        <translation>Aide de Quiltara</translation>
+    </message>
+</context>
+<context>
+    <name>Pause</name>
+    <message>
+        <source>Paused</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Press P or click to resume</source>
+        <translation>Appuyez sur P ou cliquez pour reprendre</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>No pieces left</source>
+        <translation>Plus aucune pièce</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s) left</source>
+        <translation>
+            <numerusform>Encore %n pièce</numerusform>
+            <numerusform>Encore %n pièces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %3 of %n piece(s) placed</source>
+        <translation>
+            <numerusform>%1 sur %2, pièces posées : %3 sur %n</numerusform>
+            <numerusform>%1 sur %2, pièces posées : %3 sur %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %3 of %n piece(s) placed; cursor on column %4, row %5, a piece</source>
+        <translation>
+            <numerusform>%1 sur %2, pièces posées : %3 sur %n ; curseur colonne %4, ligne %5, une pièce</numerusform>
+            <numerusform>%1 sur %2, pièces posées : %3 sur %n ; curseur colonne %4, ligne %5, une pièce</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %3 of %n piece(s) placed; cursor on column %4, row %5, empty</source>
+        <translation>
+            <numerusform>%1 sur %2, pièces posées : %3 sur %n ; curseur colonne %4, ligne %5, vide</numerusform>
+            <numerusform>%1 sur %2, pièces posées : %3 sur %n ; curseur colonne %4, ligne %5, vide</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The board is full, but %n piece(s) are not in their places</source>
+        <translation>
+            <numerusform>Le plateau est plein, mais %n pièce n’est pas à sa place</numerusform>
+            <numerusform>Le plateau est plein, mais %n pièces ne sont pas à leur place</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Hint picture</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Tray</source>
+        <translation>Réserve</translation>
+    </message>
+    <message>
+        <source>Set Image</source>
+        <translation>Choisir l’image</translation>
+    </message>
+    <message>
+        <source>Quiltara Homepage</source>
+        <translation>Site de Quiltara</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <source>Lit lamp</source>
+        <translation>Lampe allumée</translation>
+    </message>
+    <message>
+        <source>Dark lamp</source>
+        <translation>Lampe éteinte</translation>
+    </message>
+    <message>
+        <source>Quiltara logo</source>
+        <translation>Logo de Quiltara</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Keyboard cursor</source>
+        <translation>Curseur du clavier</translation>
+    </message>
+    <message>
+        <source>Sounds off</source>
+        <translation>Sons coupés</translation>
+    </message>
+    <message>
+        <source>Start or stop a game (Space)</source>
+        <translation>Lancer ou arrêter une partie (Espace)</translation>
+    </message>
+    <message>
+        <source>Hold to see the finished picture (hold H)</source>
+        <translation>Maintenir pour voir l’image terminée (maintenir H)</translation>
+    </message>
+    <message>
+        <source>Choose another picture (O)</source>
+        <translation>Choisir une autre image (O)</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sounds are off; press M or click to turn them on</source>
+        <translation>Les sons du jeu sont coupés ; appuyez sur M ou cliquez pour les remettre</translation>
+    </message>
+    <message>
+        <source>Piece in hand</source>
+        <translation>Pièce en main</translation>
+    </message>
+    <message>
+        <source>Piece in the tray</source>
+        <translation>Pièce dans la réserve</translation>
+    </message>
+    <message>
+        <source>Wait a moment...</source>
+        <translation>Un instant...</translation>
+    </message>
+    <message>
+        <source>best %1</source>
+        <translation>record
+%1</translation>
+    </message>
+    <message>
+        <source>End this game? The pieces on the board will be lost.</source>
+        <translation>Arrêter cette partie ? Les pièces posées sur le plateau seront perdues.</translation>
+    </message>
+    <message>
+        <source>Best time: %1</source>
+        <translation>Meilleur temps : %1</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+Q)</source>
+        <translation>Fermer (Ctrl+Q)</translation>
+    </message>
+    <message>
+        <source>Minimize (Ctrl+M)</source>
+        <translation>Réduire (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>Aide (F1)</translation>
+    </message>
+    <message>
+        <source>Set Image (O)</source>
+        <translation>Choisir l’image (O)</translation>
+    </message>
+    <message>
+        <source>Click to Start or Stop game (Space)</source>
+        <translation>Cliquez pour lancer ou arrêter la partie (Espace)</translation>
+    </message>
+    <message>
+        <source>Show Hint (hold H)</source>
+        <translation>Voir le modèle (maintenir H)</translation>
+    </message>
+    <message>
+        <source>Sounds off: press M or click to turn them on</source>
+        <translation>Sons coupés : appuyez sur M ou cliquez pour les remettre</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the homepage, %1.</source>
+        <translation>Aucun programme de cet ordinateur n’a pu ouvrir le site %1.</translation>
+    </message>
+    <message>
+        <source>The help page, which tells about Quiltara, could not be opened.</source>
+        <translation>La page d’aide de Quiltara n’a pas pu être ouverte.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>More pieces</source>
+        <translation>Plus de pièces</translation>
+    </message>
+    <message>
+        <source>Fewer pieces</source>
+        <translation>Moins de pièces</translation>
+    </message>
+    <message>
+        <source>More pieces (+)</source>
+        <translation>Plus de pièces (+)</translation>
+    </message>
+    <message>
+        <source>Fewer pieces (-)</source>
+        <translation>Moins de pièces (-)</translation>
+    </message>
+    <message>
+        <source>Play the previewed picture (Return)</source>
+        <translation>Jouer avec l’image affichée (Entrée)</translation>
+    </message>
+    <message>
+        <source>Puzzle Settings</source>
+        <translation>Réglages du puzzle</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Keep the current picture (Escape)</source>
+        <translation>Garder l’image actuelle (Échap)</translation>
+    </message>
+    <message>
+        <source>Too small: a puzzle needs 3 x 3.</source>
+        <translation>Trop petite : il faut au moins 3 x 3.</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Image entière</translation>
+    </message>
+    <message>
+        <source>Scale a large picture down so that all of it becomes the puzzle, instead of cutting its top-left corner</source>
+        <translation>Réduire une grande image pour qu’elle devienne tout entière le puzzle, au lieu d’en découper le coin supérieur gauche</translation>
+    </message>
+</context>
+<context>
+    <name>WinNews</name>
+    <message>
+        <source>Solved in %1: your first time for this picture.</source>
+        <translation>Résolu en %1 : votre premier temps pour cette image.</translation>
+    </message>
+    <message>
+        <source>New best time: %1 (best before: %2).</source>
+        <translation>Nouveau record : %1 (ancien record : %2).</translation>
+    </message>
+    <message>
+        <source>Solved in %1. Best time: %2.</source>
+        <translation>Résolu en %1. Record : %2.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,352 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>Clock</name>
+    <message>
+        <source>TIME</source>
+        <translation>Tempo</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossibile aprire il file «%1». %2</translation>
+    </message>
+    <message>
+        <source>Error setting path: &quot;%1&quot;</source>
+        <translation>Impossibile mostrare la cartella «%1»</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Errore di input/output %1</translation>
+    </message>
+    <message>
+        <source>Image list index %1 out of range</source>
+        <translation>Indice %1 fuori intervallo nell’elenco delle immagini</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>Errore JPEG n. %1</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Percorso non trovato</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accesso al file negato</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Troppi file aperti</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco pieno</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nome del file non valido</translation>
+    </message>
+    <message>
+        <source>Image list order does not name each entry once</source>
+        <translation>L’ordine dell’elenco delle immagini non nomina ogni voce una sola volta</translation>
+    </message>
+    <message>
+        <source>The path of this picture holds a line break, which the settings file cannot keep. Rename the picture or its folder to choose it</source>
+        <translation>Il percorso di questa immagine contiene un a capo, che il file delle impostazioni non può conservare. Rinomina l’immagine o la sua cartella per sceglierla</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Quiltara Help</source>
+        <translation>Guida di Quiltara</translation>
+    </message>
+</context>
+<context>
+    <name>Pause</name>
+    <message>
+        <source>Paused</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Press P or click to resume</source>
+        <translation>Premi P o fai clic per riprendere</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>No pieces left</source>
+        <translation>Nessun pezzo rimasto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s) left</source>
+        <translation>
+            <numerusform>Resta %n pezzo</numerusform>
+            <numerusform>Restano %n pezzi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %3 of %n piece(s) placed</source>
+        <translation>
+            <numerusform>%1 per %2, pezzi posati: %3 su %n</numerusform>
+            <numerusform>%1 per %2, pezzi posati: %3 su %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %3 of %n piece(s) placed; cursor on column %4, row %5, a piece</source>
+        <translation>
+            <numerusform>%1 per %2, pezzi posati: %3 su %n; cursore sulla colonna %4, riga %5, con un pezzo</numerusform>
+            <numerusform>%1 per %2, pezzi posati: %3 su %n; cursore sulla colonna %4, riga %5, con un pezzo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %3 of %n piece(s) placed; cursor on column %4, row %5, empty</source>
+        <translation>
+            <numerusform>%1 per %2, pezzi posati: %3 su %n; cursore sulla colonna %4, riga %5, vuota</numerusform>
+            <numerusform>%1 per %2, pezzi posati: %3 su %n; cursore sulla colonna %4, riga %5, vuota</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The board is full, but %n piece(s) are not in their places</source>
+        <translation>
+            <numerusform>Il tavolo è pieno, ma %n pezzo non è al suo posto</numerusform>
+            <numerusform>Il tavolo è pieno, ma %n pezzi non sono al loro posto</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Board</source>
+        <translation>Tavolo</translation>
+    </message>
+    <message>
+        <source>Hint picture</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Orologio</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Tray</source>
+        <translation>Vassoio</translation>
+    </message>
+    <message>
+        <source>Set Image</source>
+        <translation>Scegli immagine</translation>
+    </message>
+    <message>
+        <source>Quiltara Homepage</source>
+        <translation>Sito di Quiltara</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation>Lampada</translation>
+    </message>
+    <message>
+        <source>Lit lamp</source>
+        <translation>Lampada accesa</translation>
+    </message>
+    <message>
+        <source>Dark lamp</source>
+        <translation>Lampada spenta</translation>
+    </message>
+    <message>
+        <source>Quiltara logo</source>
+        <translation>Logo di Quiltara</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Keyboard cursor</source>
+        <translation>Cursore della tastiera</translation>
+    </message>
+    <message>
+        <source>Sounds off</source>
+        <translation>Suoni disattivati</translation>
+    </message>
+    <message>
+        <source>Start or stop a game (Space)</source>
+        <translation>Inizia o termina una partita (Spazio)</translation>
+    </message>
+    <message>
+        <source>Hold to see the finished picture (hold H)</source>
+        <translation>Tieni premuto per vedere l’immagine finita (tieni premuto H)</translation>
+    </message>
+    <message>
+        <source>Choose another picture (O)</source>
+        <translation>Scegli un’altra immagine (O)</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sounds are off; press M or click to turn them on</source>
+        <translation>I suoni del gioco sono disattivati; premi M o fai clic per riattivarli</translation>
+    </message>
+    <message>
+        <source>Piece in hand</source>
+        <translation>Pezzo in mano</translation>
+    </message>
+    <message>
+        <source>Piece in the tray</source>
+        <translation>Pezzo nel vassoio</translation>
+    </message>
+    <message>
+        <source>Wait a moment...</source>
+        <translation>Un momento...</translation>
+    </message>
+    <message>
+        <source>best %1</source>
+        <translation>record
+%1</translation>
+    </message>
+    <message>
+        <source>End this game? The pieces on the board will be lost.</source>
+        <translation>Terminare questa partita? I pezzi sul tavolo andranno persi.</translation>
+    </message>
+    <message>
+        <source>Best time: %1</source>
+        <translation>Tempo migliore: %1</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+Q)</source>
+        <translation>Chiudi (Ctrl+Q)</translation>
+    </message>
+    <message>
+        <source>Minimize (Ctrl+M)</source>
+        <translation>Riduci a icona (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>Guida (F1)</translation>
+    </message>
+    <message>
+        <source>Set Image (O)</source>
+        <translation>Scegli immagine (O)</translation>
+    </message>
+    <message>
+        <source>Click to Start or Stop game (Space)</source>
+        <translation>Fai clic per iniziare o terminare la partita (Spazio)</translation>
+    </message>
+    <message>
+        <source>Show Hint (hold H)</source>
+        <translation>Mostra il modello (tieni premuto H)</translation>
+    </message>
+    <message>
+        <source>Sounds off: press M or click to turn them on</source>
+        <translation>Suoni disattivati: premi M o fai clic per riattivarli</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the homepage, %1.</source>
+        <translation>Nessun programma su questo computer ha potuto aprire il sito %1.</translation>
+    </message>
+    <message>
+        <source>The help page, which tells about Quiltara, could not be opened.</source>
+        <translation>Impossibile aprire la pagina della guida di Quiltara.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>More pieces</source>
+        <translation>Più pezzi</translation>
+    </message>
+    <message>
+        <source>Fewer pieces</source>
+        <translation>Meno pezzi</translation>
+    </message>
+    <message>
+        <source>More pieces (+)</source>
+        <translation>Più pezzi (+)</translation>
+    </message>
+    <message>
+        <source>Fewer pieces (-)</source>
+        <translation>Meno pezzi (-)</translation>
+    </message>
+    <message>
+        <source>Play the previewed picture (Return)</source>
+        <translation>Gioca con l’immagine mostrata (Invio)</translation>
+    </message>
+    <message>
+        <source>Puzzle Settings</source>
+        <translation>Impostazioni del puzzle</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Cartelle</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accetta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Keep the current picture (Escape)</source>
+        <translation>Tieni l’immagine attuale (Esc)</translation>
+    </message>
+    <message>
+        <source>Too small: a puzzle needs 3 x 3.</source>
+        <translation>Troppo piccola: servono almeno 3 x 3.</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Immagine intera</translation>
+    </message>
+    <message>
+        <source>Scale a large picture down so that all of it becomes the puzzle, instead of cutting its top-left corner</source>
+        <translation>Riduci un’immagine grande perché diventi tutta il puzzle, invece di ritagliarne l’angolo in alto a sinistra</translation>
+    </message>
+</context>
+<context>
+    <name>WinNews</name>
+    <message>
+        <source>Solved in %1: your first time for this picture.</source>
+        <translation>Risolto in %1: il tuo primo tempo con questa immagine.</translation>
+    </message>
+    <message>
+        <source>New best time: %1 (best before: %2).</source>
+        <translation>Nuovo record: %1 (record precedente: %2).</translation>
+    </message>
+    <message>
+        <source>Solved in %1. Best time: %2.</source>
+        <translation>Risolto in %1. Record: %2.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,346 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>Clock</name>
+    <message>
+        <source>TIME</source>
+        <translation>タイム</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>ファイル「%1」を開けません。%2</translation>
+    </message>
+    <message>
+        <source>Error setting path: &quot;%1&quot;</source>
+        <translation>フォルダー「%1」を表示できません</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>入出力エラー %1</translation>
+    </message>
+    <message>
+        <source>Image list index %1 out of range</source>
+        <translation>画像リストの番号 %1 が範囲外です</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>JPEG エラー #%1</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>メモリーが足りません</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>パスが見つかりません</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>ファイルへのアクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>開いているファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>ファイル名が正しくありません</translation>
+    </message>
+    <message>
+        <source>Image list order does not name each entry once</source>
+        <translation>画像リストの並びに、一度だけ現れない項目があります</translation>
+    </message>
+    <message>
+        <source>The path of this picture holds a line break, which the settings file cannot keep. Rename the picture or its folder to choose it</source>
+        <translation>この画像のパスには改行が含まれていて、設定ファイルに保存できません。選ぶには画像かフォルダーの名前を変えてください</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Quiltara Help</source>
+        <translation>Quiltara ヘルプ</translation>
+    </message>
+</context>
+<context>
+    <name>Pause</name>
+    <message>
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Press P or click to resume</source>
+        <translation>P キーかクリックで再開</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>No pieces left</source>
+        <translation>ピースは残っていません</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s) left</source>
+        <translation>
+            <numerusform>残り %n ピース</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %3 of %n piece(s) placed</source>
+        <translation>
+            <numerusform>%1 × %2、%n ピース中 %3 ピースを配置済み</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %3 of %n piece(s) placed; cursor on column %4, row %5, a piece</source>
+        <translation>
+            <numerusform>%1 × %2、%n ピース中 %3 ピースを配置済み。カーソルは %4 列 %5 行、ピースあり</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %3 of %n piece(s) placed; cursor on column %4, row %5, empty</source>
+        <translation>
+            <numerusform>%1 × %2、%n ピース中 %3 ピースを配置済み。カーソルは %4 列 %5 行、空き</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The board is full, but %n piece(s) are not in their places</source>
+        <translation>
+            <numerusform>盤面は埋まりましたが、%n ピースが正しい位置にありません</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Board</source>
+        <translation>盤面</translation>
+    </message>
+    <message>
+        <source>Hint picture</source>
+        <translation>見本</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>時計</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Tray</source>
+        <translation>トレー</translation>
+    </message>
+    <message>
+        <source>Set Image</source>
+        <translation>画像を選ぶ</translation>
+    </message>
+    <message>
+        <source>Quiltara Homepage</source>
+        <translation>Quiltara ホームページ</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation>ランプ</translation>
+    </message>
+    <message>
+        <source>Lit lamp</source>
+        <translation>点灯したランプ</translation>
+    </message>
+    <message>
+        <source>Dark lamp</source>
+        <translation>消えたランプ</translation>
+    </message>
+    <message>
+        <source>Quiltara logo</source>
+        <translation>Quiltara のロゴ</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>見本</translation>
+    </message>
+    <message>
+        <source>Keyboard cursor</source>
+        <translation>キーボードカーソル</translation>
+    </message>
+    <message>
+        <source>Sounds off</source>
+        <translation>サウンドオフ</translation>
+    </message>
+    <message>
+        <source>Start or stop a game (Space)</source>
+        <translation>ゲームを開始または終了 (スペース)</translation>
+    </message>
+    <message>
+        <source>Hold to see the finished picture (hold H)</source>
+        <translation>押し続けると完成した絵が見えます (H を押し続ける)</translation>
+    </message>
+    <message>
+        <source>Choose another picture (O)</source>
+        <translation>別の画像を選ぶ (O)</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sounds are off; press M or click to turn them on</source>
+        <translation>ゲームの音はオフです。M キーかクリックでオンに戻ります</translation>
+    </message>
+    <message>
+        <source>Piece in hand</source>
+        <translation>手に持ったピース</translation>
+    </message>
+    <message>
+        <source>Piece in the tray</source>
+        <translation>トレーのピース</translation>
+    </message>
+    <message>
+        <source>Wait a moment...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>best %1</source>
+        <translation>最速 %1</translation>
+    </message>
+    <message>
+        <source>End this game? The pieces on the board will be lost.</source>
+        <translation>このゲームを終了しますか? 盤面のピースは失われます。</translation>
+    </message>
+    <message>
+        <source>Best time: %1</source>
+        <translation>最速タイム: %1</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+Q)</source>
+        <translation>閉じる (Ctrl+Q)</translation>
+    </message>
+    <message>
+        <source>Minimize (Ctrl+M)</source>
+        <translation>最小化 (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>ヘルプ (F1)</translation>
+    </message>
+    <message>
+        <source>Set Image (O)</source>
+        <translation>画像を選ぶ (O)</translation>
+    </message>
+    <message>
+        <source>Click to Start or Stop game (Space)</source>
+        <translation>クリックでゲームを開始または終了 (スペース)</translation>
+    </message>
+    <message>
+        <source>Show Hint (hold H)</source>
+        <translation>見本を表示 (H を押し続ける)</translation>
+    </message>
+    <message>
+        <source>Sounds off: press M or click to turn them on</source>
+        <translation>サウンドオフ: M キーかクリックでオンに戻ります</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the homepage, %1.</source>
+        <translation>このコンピューターにはホームページ %1 を開けるプログラムがありませんでした。</translation>
+    </message>
+    <message>
+        <source>The help page, which tells about Quiltara, could not be opened.</source>
+        <translation>Quiltara について説明するヘルプページを開けませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>More pieces</source>
+        <translation>ピースを増やす</translation>
+    </message>
+    <message>
+        <source>Fewer pieces</source>
+        <translation>ピースを減らす</translation>
+    </message>
+    <message>
+        <source>More pieces (+)</source>
+        <translation>ピースを増やす (+)</translation>
+    </message>
+    <message>
+        <source>Fewer pieces (-)</source>
+        <translation>ピースを減らす (-)</translation>
+    </message>
+    <message>
+        <source>Play the previewed picture (Return)</source>
+        <translation>表示中の画像で遊ぶ (Enter)</translation>
+    </message>
+    <message>
+        <source>Puzzle Settings</source>
+        <translation>パズルの設定</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>決定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Keep the current picture (Escape)</source>
+        <translation>今の画像のままにする (Esc)</translation>
+    </message>
+    <message>
+        <source>Too small: a puzzle needs 3 x 3.</source>
+        <translation>小さすぎます: 3 x 3 以上が必要です。</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>画像全体</translation>
+    </message>
+    <message>
+        <source>Scale a large picture down so that all of it becomes the puzzle, instead of cutting its top-left corner</source>
+        <translation>大きな画像の左上を切り取らず、縮小して画像全体をパズルにします</translation>
+    </message>
+</context>
+<context>
+    <name>WinNews</name>
+    <message>
+        <source>Solved in %1: your first time for this picture.</source>
+        <translation>%1 で完成: この画像での初めての記録です。</translation>
+    </message>
+    <message>
+        <source>New best time: %1 (best before: %2).</source>
+        <translation>最速タイム更新: %1 (これまで: %2)</translation>
+    </message>
+    <message>
+        <source>Solved in %1. Best time: %2.</source>
+        <translation>%1 で完成。最速タイム: %2</translation>
+    </message>
+</context>
+</TS>

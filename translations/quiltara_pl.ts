@@ -1,0 +1,357 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>Clock</name>
+    <message>
+        <source>TIME</source>
+        <translation>CZAS</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Nie można otworzyć pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Error setting path: &quot;%1&quot;</source>
+        <translation>Nie można pokazać folderu „%1”</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Błąd wejścia/wyjścia %1</translation>
+    </message>
+    <message>
+        <source>Image list index %1 out of range</source>
+        <translation>Indeks %1 spoza zakresu listy obrazów</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>Błąd JPEG nr %1</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Brak pamięci</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Nie znaleziono pliku</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Nie znaleziono ścieżki</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Odmowa dostępu do pliku</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Za dużo otwartych plików</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Dysk pełny</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nieprawidłowa nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Image list order does not name each entry once</source>
+        <translation>Kolejność listy obrazów nie wymienia każdej pozycji dokładnie raz</translation>
+    </message>
+    <message>
+        <source>The path of this picture holds a line break, which the settings file cannot keep. Rename the picture or its folder to choose it</source>
+        <translation>Ścieżka tego obrazu zawiera znak nowego wiersza, którego plik ustawień nie może zapisać. Zmień nazwę obrazu lub jego folderu, aby go wybrać</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Quiltara Help</source>
+        <translation>Pomoc Quiltary</translation>
+    </message>
+</context>
+<context>
+    <name>Pause</name>
+    <message>
+        <source>Paused</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>Press P or click to resume</source>
+        <translation>Naciśnij P lub kliknij, aby grać dalej</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>No pieces left</source>
+        <translation>Nie zostało już żadnych elementów</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s) left</source>
+        <translation>
+            <numerusform>Został %n element</numerusform>
+            <numerusform>Zostały %n elementy</numerusform>
+            <numerusform>Zostało %n elementów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %3 of %n piece(s) placed</source>
+        <translation>
+            <numerusform>%1 na %2, ułożone elementy: %3 z %n</numerusform>
+            <numerusform>%1 na %2, ułożone elementy: %3 z %n</numerusform>
+            <numerusform>%1 na %2, ułożone elementy: %3 z %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %3 of %n piece(s) placed; cursor on column %4, row %5, a piece</source>
+        <translation>
+            <numerusform>%1 na %2, ułożone elementy: %3 z %n; kursor w kolumnie %4, wierszu %5, z elementem</numerusform>
+            <numerusform>%1 na %2, ułożone elementy: %3 z %n; kursor w kolumnie %4, wierszu %5, z elementem</numerusform>
+            <numerusform>%1 na %2, ułożone elementy: %3 z %n; kursor w kolumnie %4, wierszu %5, z elementem</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %3 of %n piece(s) placed; cursor on column %4, row %5, empty</source>
+        <translation>
+            <numerusform>%1 na %2, ułożone elementy: %3 z %n; kursor w kolumnie %4, wierszu %5, puste</numerusform>
+            <numerusform>%1 na %2, ułożone elementy: %3 z %n; kursor w kolumnie %4, wierszu %5, puste</numerusform>
+            <numerusform>%1 na %2, ułożone elementy: %3 z %n; kursor w kolumnie %4, wierszu %5, puste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The board is full, but %n piece(s) are not in their places</source>
+        <translation>
+            <numerusform>Plansza jest pełna, ale %n element nie leży na swoim miejscu</numerusform>
+            <numerusform>Plansza jest pełna, ale %n elementy nie leżą na swoich miejscach</numerusform>
+            <numerusform>Plansza jest pełna, ale %n elementów nie leży na swoich miejscach</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>Hint picture</source>
+        <translation>Wzór</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Zegar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Tray</source>
+        <translation>Tacka</translation>
+    </message>
+    <message>
+        <source>Set Image</source>
+        <translation>Wybierz obraz</translation>
+    </message>
+    <message>
+        <source>Quiltara Homepage</source>
+        <translation>Strona Quiltary</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation>Lampa</translation>
+    </message>
+    <message>
+        <source>Lit lamp</source>
+        <translation>Zapalona lampa</translation>
+    </message>
+    <message>
+        <source>Dark lamp</source>
+        <translation>Zgaszona lampa</translation>
+    </message>
+    <message>
+        <source>Quiltara logo</source>
+        <translation>Logo Quiltary</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Wzór</translation>
+    </message>
+    <message>
+        <source>Keyboard cursor</source>
+        <translation>Kursor klawiatury</translation>
+    </message>
+    <message>
+        <source>Sounds off</source>
+        <translation>Dźwięki wyłączone</translation>
+    </message>
+    <message>
+        <source>Start or stop a game (Space)</source>
+        <translation>Rozpocznij lub zakończ grę (Spacja)</translation>
+    </message>
+    <message>
+        <source>Hold to see the finished picture (hold H)</source>
+        <translation>Przytrzymaj, aby zobaczyć gotowy obraz (przytrzymaj H)</translation>
+    </message>
+    <message>
+        <source>Choose another picture (O)</source>
+        <translation>Wybierz inny obraz (O)</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sounds are off; press M or click to turn them on</source>
+        <translation>Dźwięki gry są wyłączone; naciśnij M lub kliknij, aby je włączyć</translation>
+    </message>
+    <message>
+        <source>Piece in hand</source>
+        <translation>Element w ręce</translation>
+    </message>
+    <message>
+        <source>Piece in the tray</source>
+        <translation>Element na tacce</translation>
+    </message>
+    <message>
+        <source>Wait a moment...</source>
+        <translation>Chwileczkę...</translation>
+    </message>
+    <message>
+        <source>best %1</source>
+        <translation>rekord
+%1</translation>
+    </message>
+    <message>
+        <source>End this game? The pieces on the board will be lost.</source>
+        <translation>Zakończyć tę grę? Elementy na planszy przepadną.</translation>
+    </message>
+    <message>
+        <source>Best time: %1</source>
+        <translation>Najlepszy czas: %1</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+Q)</source>
+        <translation>Zamknij (Ctrl+Q)</translation>
+    </message>
+    <message>
+        <source>Minimize (Ctrl+M)</source>
+        <translation>Minimalizuj (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>Pomoc (F1)</translation>
+    </message>
+    <message>
+        <source>Set Image (O)</source>
+        <translation>Wybierz obraz (O)</translation>
+    </message>
+    <message>
+        <source>Click to Start or Stop game (Space)</source>
+        <translation>Kliknij, aby rozpocząć lub zakończyć grę (Spacja)</translation>
+    </message>
+    <message>
+        <source>Show Hint (hold H)</source>
+        <translation>Pokaż wzór (przytrzymaj H)</translation>
+    </message>
+    <message>
+        <source>Sounds off: press M or click to turn them on</source>
+        <translation>Dźwięki wyłączone: naciśnij M lub kliknij, aby je włączyć</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the homepage, %1.</source>
+        <translation>Żaden program na tym komputerze nie mógł otworzyć strony %1.</translation>
+    </message>
+    <message>
+        <source>The help page, which tells about Quiltara, could not be opened.</source>
+        <translation>Nie udało się otworzyć strony pomocy o Quiltarze.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>More pieces</source>
+        <translation>Więcej elementów</translation>
+    </message>
+    <message>
+        <source>Fewer pieces</source>
+        <translation>Mniej elementów</translation>
+    </message>
+    <message>
+        <source>More pieces (+)</source>
+        <translation>Więcej elementów (+)</translation>
+    </message>
+    <message>
+        <source>Fewer pieces (-)</source>
+        <translation>Mniej elementów (-)</translation>
+    </message>
+    <message>
+        <source>Play the previewed picture (Return)</source>
+        <translation>Graj wyświetlanym obrazem (Enter)</translation>
+    </message>
+    <message>
+        <source>Puzzle Settings</source>
+        <translation>Ustawienia układanki</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Foldery</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Obrazy</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Akceptuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Keep the current picture (Escape)</source>
+        <translation>Zachowaj obecny obraz (Esc)</translation>
+    </message>
+    <message>
+        <source>Too small: a puzzle needs 3 x 3.</source>
+        <translation>Za mały: układanka wymaga 3 x 3.</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Cały obraz</translation>
+    </message>
+    <message>
+        <source>Scale a large picture down so that all of it becomes the puzzle, instead of cutting its top-left corner</source>
+        <translation>Zmniejsz duży obraz, aby cały stał się układanką, zamiast wycinać jego lewy górny róg</translation>
+    </message>
+</context>
+<context>
+    <name>WinNews</name>
+    <message>
+        <source>Solved in %1: your first time for this picture.</source>
+        <translation>Ułożono w %1: twój pierwszy czas dla tego obrazu.</translation>
+    </message>
+    <message>
+        <source>New best time: %1 (best before: %2).</source>
+        <translation>Nowy rekord: %1 (poprzedni: %2).</translation>
+    </message>
+    <message>
+        <source>Solved in %1. Best time: %2.</source>
+        <translation>Ułożono w %1. Rekord: %2.</translation>
+    </message>
+</context>
+</TS>

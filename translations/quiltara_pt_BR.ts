@@ -1,0 +1,352 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Clock</name>
+    <message>
+        <source>TIME</source>
+        <translation>Tempo</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Não foi possível abrir o arquivo “%1”. %2</translation>
+    </message>
+    <message>
+        <source>Error setting path: &quot;%1&quot;</source>
+        <translation>Não foi possível mostrar a pasta “%1”</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Erro de entrada/saída %1</translation>
+    </message>
+    <message>
+        <source>Image list index %1 out of range</source>
+        <translation>Índice %1 fora do intervalo na lista de imagens</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>Erro JPEG nº %1</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memória insuficiente</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Caminho não encontrado</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acesso ao arquivo negado</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Arquivos abertos demais</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco cheio</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nome de arquivo inválido</translation>
+    </message>
+    <message>
+        <source>Image list order does not name each entry once</source>
+        <translation>A ordem da lista de imagens não cita cada item uma única vez</translation>
+    </message>
+    <message>
+        <source>The path of this picture holds a line break, which the settings file cannot keep. Rename the picture or its folder to choose it</source>
+        <translation>O caminho desta imagem contém uma quebra de linha, que o arquivo de configurações não consegue guardar. Renomeie a imagem ou a pasta dela para escolhê-la</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Quiltara Help</source>
+        <translation>Ajuda do Quiltara</translation>
+    </message>
+</context>
+<context>
+    <name>Pause</name>
+    <message>
+        <source>Paused</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Press P or click to resume</source>
+        <translation>Aperte P ou clique para continuar</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>No pieces left</source>
+        <translation>Não resta nenhuma peça</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s) left</source>
+        <translation>
+            <numerusform>Resta %n peça</numerusform>
+            <numerusform>Restam %n peças</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %3 of %n piece(s) placed</source>
+        <translation>
+            <numerusform>%1 por %2, peças colocadas: %3 de %n</numerusform>
+            <numerusform>%1 por %2, peças colocadas: %3 de %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %3 of %n piece(s) placed; cursor on column %4, row %5, a piece</source>
+        <translation>
+            <numerusform>%1 por %2, peças colocadas: %3 de %n; cursor na coluna %4, linha %5, com peça</numerusform>
+            <numerusform>%1 por %2, peças colocadas: %3 de %n; cursor na coluna %4, linha %5, com peça</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %3 of %n piece(s) placed; cursor on column %4, row %5, empty</source>
+        <translation>
+            <numerusform>%1 por %2, peças colocadas: %3 de %n; cursor na coluna %4, linha %5, vazia</numerusform>
+            <numerusform>%1 por %2, peças colocadas: %3 de %n; cursor na coluna %4, linha %5, vazia</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The board is full, but %n piece(s) are not in their places</source>
+        <translation>
+            <numerusform>O tabuleiro está cheio, mas %n peça não está no lugar</numerusform>
+            <numerusform>O tabuleiro está cheio, mas %n peças não estão no lugar</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Hint picture</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Relógio</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Tray</source>
+        <translation>Bandeja</translation>
+    </message>
+    <message>
+        <source>Set Image</source>
+        <translation>Escolher imagem</translation>
+    </message>
+    <message>
+        <source>Quiltara Homepage</source>
+        <translation>Site do Quiltara</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation>Lâmpada</translation>
+    </message>
+    <message>
+        <source>Lit lamp</source>
+        <translation>Lâmpada acesa</translation>
+    </message>
+    <message>
+        <source>Dark lamp</source>
+        <translation>Lâmpada apagada</translation>
+    </message>
+    <message>
+        <source>Quiltara logo</source>
+        <translation>Logotipo do Quiltara</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Keyboard cursor</source>
+        <translation>Cursor do teclado</translation>
+    </message>
+    <message>
+        <source>Sounds off</source>
+        <translation>Sons desligados</translation>
+    </message>
+    <message>
+        <source>Start or stop a game (Space)</source>
+        <translation>Começar ou parar uma partida (Espaço)</translation>
+    </message>
+    <message>
+        <source>Hold to see the finished picture (hold H)</source>
+        <translation>Segure para ver a imagem pronta (segure H)</translation>
+    </message>
+    <message>
+        <source>Choose another picture (O)</source>
+        <translation>Escolher outra imagem (O)</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sounds are off; press M or click to turn them on</source>
+        <translation>Os sons do jogo estão desligados; aperte M ou clique para ligá-los</translation>
+    </message>
+    <message>
+        <source>Piece in hand</source>
+        <translation>Peça na mão</translation>
+    </message>
+    <message>
+        <source>Piece in the tray</source>
+        <translation>Peça na bandeja</translation>
+    </message>
+    <message>
+        <source>Wait a moment...</source>
+        <translation>Um momento...</translation>
+    </message>
+    <message>
+        <source>best %1</source>
+        <translation>recorde
+%1</translation>
+    </message>
+    <message>
+        <source>End this game? The pieces on the board will be lost.</source>
+        <translation>Parar esta partida? As peças no tabuleiro serão perdidas.</translation>
+    </message>
+    <message>
+        <source>Best time: %1</source>
+        <translation>Melhor tempo: %1</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+Q)</source>
+        <translation>Fechar (Ctrl+Q)</translation>
+    </message>
+    <message>
+        <source>Minimize (Ctrl+M)</source>
+        <translation>Minimizar (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>Ajuda (F1)</translation>
+    </message>
+    <message>
+        <source>Set Image (O)</source>
+        <translation>Escolher imagem (O)</translation>
+    </message>
+    <message>
+        <source>Click to Start or Stop game (Space)</source>
+        <translation>Clique para começar ou parar a partida (Espaço)</translation>
+    </message>
+    <message>
+        <source>Show Hint (hold H)</source>
+        <translation>Ver o modelo (segure H)</translation>
+    </message>
+    <message>
+        <source>Sounds off: press M or click to turn them on</source>
+        <translation>Sons desligados: aperte M ou clique para ligá-los</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the homepage, %1.</source>
+        <translation>Nenhum programa deste computador conseguiu abrir o site %1.</translation>
+    </message>
+    <message>
+        <source>The help page, which tells about Quiltara, could not be opened.</source>
+        <translation>Não foi possível abrir a página de ajuda do Quiltara.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>More pieces</source>
+        <translation>Mais peças</translation>
+    </message>
+    <message>
+        <source>Fewer pieces</source>
+        <translation>Menos peças</translation>
+    </message>
+    <message>
+        <source>More pieces (+)</source>
+        <translation>Mais peças (+)</translation>
+    </message>
+    <message>
+        <source>Fewer pieces (-)</source>
+        <translation>Menos peças (-)</translation>
+    </message>
+    <message>
+        <source>Play the previewed picture (Return)</source>
+        <translation>Jogar com a imagem mostrada (Enter)</translation>
+    </message>
+    <message>
+        <source>Puzzle Settings</source>
+        <translation>Configurações do quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Pastas</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Prévia</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Keep the current picture (Escape)</source>
+        <translation>Manter a imagem atual (Esc)</translation>
+    </message>
+    <message>
+        <source>Too small: a puzzle needs 3 x 3.</source>
+        <translation>Pequena demais: o mínimo é 3 x 3.</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Imagem inteira</translation>
+    </message>
+    <message>
+        <source>Scale a large picture down so that all of it becomes the puzzle, instead of cutting its top-left corner</source>
+        <translation>Reduzir uma imagem grande para que ela inteira vire o quebra-cabeça, em vez de recortar o canto superior esquerdo</translation>
+    </message>
+</context>
+<context>
+    <name>WinNews</name>
+    <message>
+        <source>Solved in %1: your first time for this picture.</source>
+        <translation>Resolvido em %1: seu primeiro tempo com esta imagem.</translation>
+    </message>
+    <message>
+        <source>New best time: %1 (best before: %2).</source>
+        <translation>Novo recorde: %1 (recorde anterior: %2).</translation>
+    </message>
+    <message>
+        <source>Solved in %1. Best time: %2.</source>
+        <translation>Resolvido em %1. Recorde: %2.</translation>
+    </message>
+</context>
+</TS>

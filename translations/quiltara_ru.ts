@@ -1,0 +1,357 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>Clock</name>
+    <message>
+        <source>TIME</source>
+        <translation>Время</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся открыть файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Error setting path: &quot;%1&quot;</source>
+        <translation>Не удаётся показать папку «%1»</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Ошибка ввода-вывода %1</translation>
+    </message>
+    <message>
+        <source>Image list index %1 out of range</source>
+        <translation>Индекс %1 вне списка изображений</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>Ошибка JPEG № %1</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Файл не найден</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Путь не найден</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Доступ к файлу запрещён</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Слишком много открытых файлов</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Диск заполнен</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Недопустимое имя файла</translation>
+    </message>
+    <message>
+        <source>Image list order does not name each entry once</source>
+        <translation>Порядок в списке изображений называет не каждый элемент ровно один раз</translation>
+    </message>
+    <message>
+        <source>The path of this picture holds a line break, which the settings file cannot keep. Rename the picture or its folder to choose it</source>
+        <translation>Путь к этой картинке содержит перевод строки, который файл настроек не может сохранить. Переименуйте картинку или её папку, чтобы выбрать её</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Quiltara Help</source>
+        <translation>Справка Quiltara</translation>
+    </message>
+</context>
+<context>
+    <name>Pause</name>
+    <message>
+        <source>Paused</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Press P or click to resume</source>
+        <translation>Нажмите P или щёлкните, чтобы продолжить</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>No pieces left</source>
+        <translation>Деталей больше нет</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s) left</source>
+        <translation>
+            <numerusform>Осталась %n деталь</numerusform>
+            <numerusform>Осталось %n детали</numerusform>
+            <numerusform>Осталось %n деталей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %3 of %n piece(s) placed</source>
+        <translation>
+            <numerusform>%1 на %2, уложено деталей: %3 из %n</numerusform>
+            <numerusform>%1 на %2, уложено деталей: %3 из %n</numerusform>
+            <numerusform>%1 на %2, уложено деталей: %3 из %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %3 of %n piece(s) placed; cursor on column %4, row %5, a piece</source>
+        <translation>
+            <numerusform>%1 на %2, уложено деталей: %3 из %n; курсор в столбце %4, строке %5, есть деталь</numerusform>
+            <numerusform>%1 на %2, уложено деталей: %3 из %n; курсор в столбце %4, строке %5, есть деталь</numerusform>
+            <numerusform>%1 на %2, уложено деталей: %3 из %n; курсор в столбце %4, строке %5, есть деталь</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %3 of %n piece(s) placed; cursor on column %4, row %5, empty</source>
+        <translation>
+            <numerusform>%1 на %2, уложено деталей: %3 из %n; курсор в столбце %4, строке %5, пусто</numerusform>
+            <numerusform>%1 на %2, уложено деталей: %3 из %n; курсор в столбце %4, строке %5, пусто</numerusform>
+            <numerusform>%1 на %2, уложено деталей: %3 из %n; курсор в столбце %4, строке %5, пусто</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The board is full, but %n piece(s) are not in their places</source>
+        <translation>
+            <numerusform>Поле заполнено, но %n деталь лежит не на своём месте</numerusform>
+            <numerusform>Поле заполнено, но %n детали лежат не на своих местах</numerusform>
+            <numerusform>Поле заполнено, но %n деталей лежат не на своих местах</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Board</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Hint picture</source>
+        <translation>Образец</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Часы</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Tray</source>
+        <translation>Лоток</translation>
+    </message>
+    <message>
+        <source>Set Image</source>
+        <translation>Выбрать картинку</translation>
+    </message>
+    <message>
+        <source>Quiltara Homepage</source>
+        <translation>Сайт Quiltara</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation>Лампа</translation>
+    </message>
+    <message>
+        <source>Lit lamp</source>
+        <translation>Горящая лампа</translation>
+    </message>
+    <message>
+        <source>Dark lamp</source>
+        <translation>Погасшая лампа</translation>
+    </message>
+    <message>
+        <source>Quiltara logo</source>
+        <translation>Логотип Quiltara</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Образец</translation>
+    </message>
+    <message>
+        <source>Keyboard cursor</source>
+        <translation>Курсор клавиатуры</translation>
+    </message>
+    <message>
+        <source>Sounds off</source>
+        <translation>Звук выключен</translation>
+    </message>
+    <message>
+        <source>Start or stop a game (Space)</source>
+        <translation>Начать или прервать игру (Пробел)</translation>
+    </message>
+    <message>
+        <source>Hold to see the finished picture (hold H)</source>
+        <translation>Удерживайте, чтобы увидеть готовую картинку (удерживайте H)</translation>
+    </message>
+    <message>
+        <source>Choose another picture (O)</source>
+        <translation>Выбрать другую картинку (O)</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sounds are off; press M or click to turn them on</source>
+        <translation>Звуки игры выключены; нажмите M или щёлкните, чтобы включить их</translation>
+    </message>
+    <message>
+        <source>Piece in hand</source>
+        <translation>Деталь в руке</translation>
+    </message>
+    <message>
+        <source>Piece in the tray</source>
+        <translation>Деталь в лотке</translation>
+    </message>
+    <message>
+        <source>Wait a moment...</source>
+        <translation>Минутку...</translation>
+    </message>
+    <message>
+        <source>best %1</source>
+        <translation>рекорд
+%1</translation>
+    </message>
+    <message>
+        <source>End this game? The pieces on the board will be lost.</source>
+        <translation>Прервать эту игру? Детали на поле будут потеряны.</translation>
+    </message>
+    <message>
+        <source>Best time: %1</source>
+        <translation>Лучшее время: %1</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+Q)</source>
+        <translation>Закрыть (Ctrl+Q)</translation>
+    </message>
+    <message>
+        <source>Minimize (Ctrl+M)</source>
+        <translation>Свернуть (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>Справка (F1)</translation>
+    </message>
+    <message>
+        <source>Set Image (O)</source>
+        <translation>Выбрать картинку (O)</translation>
+    </message>
+    <message>
+        <source>Click to Start or Stop game (Space)</source>
+        <translation>Щёлкните, чтобы начать или прервать игру (Пробел)</translation>
+    </message>
+    <message>
+        <source>Show Hint (hold H)</source>
+        <translation>Показать образец (удерживайте H)</translation>
+    </message>
+    <message>
+        <source>Sounds off: press M or click to turn them on</source>
+        <translation>Звук выключен: нажмите M или щёлкните, чтобы включить</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the homepage, %1.</source>
+        <translation>Ни одна программа на этом компьютере не смогла открыть сайт %1.</translation>
+    </message>
+    <message>
+        <source>The help page, which tells about Quiltara, could not be opened.</source>
+        <translation>Не удалось открыть страницу справки о Quiltara.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>More pieces</source>
+        <translation>Больше деталей</translation>
+    </message>
+    <message>
+        <source>Fewer pieces</source>
+        <translation>Меньше деталей</translation>
+    </message>
+    <message>
+        <source>More pieces (+)</source>
+        <translation>Больше деталей (+)</translation>
+    </message>
+    <message>
+        <source>Fewer pieces (-)</source>
+        <translation>Меньше деталей (-)</translation>
+    </message>
+    <message>
+        <source>Play the previewed picture (Return)</source>
+        <translation>Играть с показанной картинкой (Enter)</translation>
+    </message>
+    <message>
+        <source>Puzzle Settings</source>
+        <translation>Настройки пазла</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Папки</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Картинки</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Keep the current picture (Escape)</source>
+        <translation>Оставить текущую картинку (Esc)</translation>
+    </message>
+    <message>
+        <source>Too small: a puzzle needs 3 x 3.</source>
+        <translation>Слишком мала: нужно хотя бы 3 x 3.</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Вся картинка</translation>
+    </message>
+    <message>
+        <source>Scale a large picture down so that all of it becomes the puzzle, instead of cutting its top-left corner</source>
+        <translation>Уменьшить большую картинку, чтобы пазлом стала она вся, а не её левый верхний угол</translation>
+    </message>
+</context>
+<context>
+    <name>WinNews</name>
+    <message>
+        <source>Solved in %1: your first time for this picture.</source>
+        <translation>Собрано за %1: ваше первое время для этой картинки.</translation>
+    </message>
+    <message>
+        <source>New best time: %1 (best before: %2).</source>
+        <translation>Новый рекорд: %1 (прежний: %2).</translation>
+    </message>
+    <message>
+        <source>Solved in %1. Best time: %2.</source>
+        <translation>Собрано за %1. Рекорд: %2.</translation>
+    </message>
+</context>
+</TS>
