@@ -101,6 +101,7 @@ bool TForm1::TakeEarlyBuild(const puzzle::BuildInput& input)
     ImageList1 = std::move(early->pieces);
     ImageList_bg = std::move(early->backgrounds);
     Image1->SetPicture(early->boardPicture);
+    startBuiltEarly_ = true;
     return true;
 }
 

@@ -54,6 +54,8 @@ public:
     /// Start-up takes what `early` read and built, where it fits, in place
     /// of doing that work itself; `early` must outlive the first show.
     void TakeStartFrom(EarlyStart& early) { early_ = &early; }
+    /// True when the first build shown is the one made beside the toolkit's start.
+    bool StartBuiltEarly() const { return startBuiltEarly_; }
 
     // Layout and the puzzle build. A handler that has just decoded bg.jp_
     // into BoardBackground says so, and the steps after it use that picture
@@ -248,7 +250,8 @@ private:
     std::vector<puzzle::CellIndex> misplaced_;  ///< of a full board that is not the picture
     std::vector<ui::CellFrame*> misplacedMarks_;
     bool restartAsked_ = false;
-    EarlyStart* early_ = nullptr;  ///< start-up's work done beside the toolkit's, until taken
+    EarlyStart* early_ = nullptr;
+    bool startBuiltEarly_ = false;  ///< start-up's work done beside the toolkit's, until taken
     std::optional<play::RestartSnapshot> restart_;  ///< what the last run showed, after a change of size
     play::GamePause pause_;
     ui::PauseCover* boardCover_ = nullptr;
