@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/early_start.h"
 
 #include "ui/news_popup.h"
 #include "ui/picture_control.h"
@@ -66,12 +67,14 @@ void TForm1::CutPuzzle(Background background, EdgeCodes edges)
     }
 
     const puzzle::GridSize grid {ColCount, RowCount};
+    const puzzle::BuildInput input {ImagePath, BackgroundPath, BoardBackground, grid, width(),
+                                    background == Background::JustDecoded, WholePicture, edges == EdgeCodes::AsOnBoard};
+    if (TakeEarlyBuild(input))
+        return;
     puzzle::BuildOutput built {Board, {ImageList1, ImageList_bg}, {}};
     bool boardDrawn = false;
     try {
-        puzzle::BuildPuzzle({ImagePath, BackgroundPath, BoardBackground, grid, width(),
-                             background == Background::JustDecoded, WholePicture, edges == EdgeCodes::AsOnBoard},
-                            Cutter, Random, built, [&](const QImage& board) {
+        puzzle::BuildPuzzle(input, Cutter, Random, built, [&](const QImage& board) {
                                 Image1->SetPicture(board);
                                 boardDrawn = true;
                             });
@@ -79,6 +82,27 @@ void TForm1::CutPuzzle(Background background, EdgeCodes edges)
         LeaveNoPuzzle(boardDrawn);
         throw;
     }
+}
+
+// The first build may have been made beside the toolkit's start; it is taken
+// only when it is the very build asked for here. Any other build, or one
+// that failed there, is made here, where a failure shows its box.
+bool TForm1::TakeEarlyBuild(const puzzle::BuildInput& input)
+{
+    if (!early_)
+        return false;
+    const std::unique_ptr<EarlyBuild> early = early_->TakeBuild();
+    early_ = nullptr;
+    if (!early || !early->Fits(input, Board))
+        return false;
+    for (int c = 0; c < input.grid.columns; ++c)
+        for (int r = 0; r < input.grid.rows; ++r)
+            Board.Cell(c, r) = early->board.Cell(c, r);
+    ImageList1 = std::move(early->pieces);
+    ImageList_bg = std::move(early->backgrounds);
+    Image1->SetPicture(early->boardPicture);
+    startBuiltEarly_ = true;
+    return true;
 }
 
 void TForm1::ShowBuiltPuzzle()

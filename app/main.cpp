@@ -1,5 +1,6 @@
 #include "app/close_on_signal.h"
 #include "app/display_platform.h"
+#include "app/early_start.h"
 #include "app/main_window.h"
 #include "app/second_start.h"
 #include "app/thread_shortage.h"
@@ -17,6 +18,9 @@ int main(int argc, char** argv)
 {
     SpareAddressSpace();
     ui::CloseSignals closeSignals;  // first: noted from here on, answered once running
+    // The files, the pictures' decodes and the first cut need no window:
+    // they go on beside the toolkit's start and the display's connection.
+    EarlyStart early;
     if (!display::Prepare())
         return 1;
     // One game per player folder: a later start brings the running one forward.
@@ -30,6 +34,7 @@ int main(int argc, char** argv)
     window_scale::ApplyAtStart(argv);
     app.setWindowIcon(QIcon(QPixmap::fromImage(ui::SkinPicture("icon"))));
     TForm1 Form1;
+    Form1.TakeStartFrom(early);
     bool closeAsked = false;
     const QMetaObject::Connection startUpAnswer = CancelStartUpOnSignals(closeSignals, closeAsked);
     Form1.show();  // runs start-up

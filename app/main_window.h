@@ -14,6 +14,10 @@
 class QKeyEvent;
 class QMouseEvent;
 class QTimer;
+class EarlyStart;
+namespace puzzle {
+struct BuildInput;
+}
 namespace play {
 struct Drop;
 struct DropTarget;
@@ -47,6 +51,11 @@ public:
     /// True when start-up stopped before the window could be laid out
     /// (settings.dat or bg.jp_ unreadable); the program then ends.
     bool StartupFailed() const { return startupFailed_; }
+    /// Start-up takes what `early` read and built, where it fits, in place
+    /// of doing that work itself; `early` must outlive the first show.
+    void TakeStartFrom(EarlyStart& early) { early_ = &early; }
+    /// True when the first build shown is the one made beside the toolkit's start.
+    bool StartBuiltEarly() const { return startBuiltEarly_; }
 
     // Layout and the puzzle build. A handler that has just decoded bg.jp_
     // into BoardBackground says so, and the steps after it use that picture
@@ -201,6 +210,7 @@ private:
     void ShowBestTimeOnClock();
     enum class EdgeCodes { Fresh, AsOnBoard };
     void CutPuzzle(Background background, EdgeCodes edges);
+    bool TakeEarlyBuild(const puzzle::BuildInput& input);
     void ShowBuiltPuzzle();
     /// Lays out the kept game instead of a fresh cut; false when none fits.
     bool ResumeKeptGame();
@@ -240,6 +250,8 @@ private:
     std::vector<puzzle::CellIndex> misplaced_;  ///< of a full board that is not the picture
     std::vector<ui::CellFrame*> misplacedMarks_;
     bool restartAsked_ = false;
+    EarlyStart* early_ = nullptr;
+    bool startBuiltEarly_ = false;  ///< start-up's work done beside the toolkit's, until taken
     std::optional<play::RestartSnapshot> restart_;  ///< what the last run showed, after a change of size
     play::GamePause pause_;
     ui::PauseCover* boardCover_ = nullptr;

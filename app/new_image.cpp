@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/early_start.h"
 #include "app/window_layout.h"
 
 #include "toolkit/jpeg_file.h"
@@ -9,17 +10,6 @@
 #include "puzzle/grid_choice.h"
 #include "puzzle/picture_use.h"
 #include "puzzle/puzzle_build.h"
-
-namespace {
-
-// The picture itself when it is no larger: no copy.
-QImage TopLeftArea(const QImage& picture, QSize area)
-{
-    const QRect kept = picture.rect() & QRect(QPoint(0, 0), area);
-    return kept == picture.rect() ? picture : picture.copy(kept);
-}
-
-}  // namespace
 
 void TForm1::NewImage(Background background)
 {

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/early_start.h"
 
 #include "toolkit/file_writer.h"
 #include "toolkit/jpeg_file.h"
@@ -11,19 +12,7 @@
 
 namespace {
 
-const char* const kSettingsFile = "settings.dat";
-const char* const kDefaultPicture = "puzzle/washington.jpg";
-const char* const kBackgroundFile = "bg.jp_";
-
-bool LoadsAsJpeg(const std::string& path)
-{
-    try {
-        toolkit::ReadJpegHeader(path);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
+const char* const kSettingsFile = start_files::kSettings;
 
 }  // namespace
 
@@ -34,13 +23,16 @@ void TForm1::FormShow()
     // stores the default's path.
     toolkit::RemoveScratchFiles(".");  // what a killed run's write left
     TakeRestartState();
-    const std::optional<std::string> stored = toolkit::ReadFirstLine(kSettingsFile);
-    ImagePath = stored && LoadsAsJpeg(*stored) ? *stored : kDefaultPicture;
+    // Read beside the toolkit's start when it could be; otherwise, or when
+    // that failed, here, where a failure shows its box.
+    std::optional<EarlyFiles> early = early_ ? early_->TakeFiles() : std::nullopt;
+    ImagePath = early ? early->imagePath : StartPicture();
     ShowTime = true;
-    const puzzle::PictureChoices choices = puzzle::ReadPictureChoices();
+    const puzzle::PictureChoices choices = early ? early->choices : puzzle::ReadPictureChoices();
     WholePicture = choices.wholePicture;
     sounds_.SetMuted(!choices.sounds);
-    ChosenGrid = puzzle::RememberedGrid(puzzle::ReadPictureGrids(), ImagePath).value_or(puzzle::GridSize {});
+    ChosenGrid = early ? early->chosenGrid
+                       : puzzle::RememberedGrid(puzzle::ReadPictureGrids(), ImagePath).value_or(puzzle::GridSize {});
     ShowSoundSwitch();
     // These paint every pixel they cover, so nothing is erased beneath them.
     ImLook->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -51,14 +43,12 @@ void TForm1::FormShow()
     ClockRunning = false;
     Dragging = false;
     CreatePieceWindow();
-    BackgroundPath = kBackgroundFile;
+    BackgroundPath = start_files::kBackground;
     // Read once, in the area that the largest grid uses: the face shows it
     // unscaled from its top-left corner until the first layout, which keeps
     // its grid's part as BoardBackground, and the first build draws on that.
-    const QSize largestArea = puzzle::BackgroundArea({puzzle::MaxGridSize, puzzle::MaxGridSize});
-    const QImage background =
-        toolkit::DecodeJpegTopLeft(BackgroundPath, largestArea.width(), largestArea.height())
-            .convertToFormat(QImage::Format_RGB32);
+    const QImage background = early ? std::move(early->background) : DecodeStartBackground(BackgroundPath);
+    early.reset();
     Image1->resize(size());
     Image1->SetPicture(background);
 

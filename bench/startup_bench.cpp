@@ -41,6 +41,13 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWindowWidth = 895;  // the main window for a 10 x 10 grid
 constexpr int kWindowHeight = 600;
 constexpr std::chrono::seconds kPatience {30};
+constexpr double kTimeGoal = 1.3;       ///< time to the mapped window, against the bare window's
+constexpr double kMemoryGoalMb = 10.0;  ///< peak memory beyond the bare window's
+
+const char* Verdict(bool met)
+{
+    return met ? "met" : "NOT met";
+}
 
 struct Launch {
     double milliseconds = 0;           ///< process start to the first mapped window
@@ -66,18 +73,22 @@ double PeakMegabytes(pid_t pid)
     throw std::runtime_error("no VmHWM for process " + std::to_string(pid));
 }
 
-// Processor time of every thread of the process so far, in milliseconds:
-// the first field of each thread's schedstat is its run time in nanoseconds.
+// Processor time of the whole process so far, in milliseconds, threads that
+// have already ended included (a per-thread sum would miss them): user and
+// system time from /proc/PID/stat, in the kernel's clock ticks.
 double ProcessorMilliseconds(pid_t pid)
 {
-    double nanoseconds = 0;
-    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
-        std::ifstream schedstat(task.path() / "schedstat");
-        double runTime = 0;
-        if (schedstat >> runTime)
-            nanoseconds += runTime;
-    }
-    return nanoseconds / 1e6;
+    std::ifstream statFile("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    std::getline(statFile, stat);
+    // The command's name may hold spaces; the fields after it may not.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int number = 3; number <= 15 && fields >> field; ++number)
+        if (number >= 14)
+            ticks += std::strtod(field.c_str(), nullptr);
+    return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 std::string ReadWhole(const fs::path& path)
@@ -304,16 +315,19 @@ int main(int argc, char** argv)
         std::printf("%4s %12.1f %12.1f %8.2f %12.1f %12.1f %10.1f %10.1f\n", "med", Median(bare), Median(game),
                     Median(ratios), Median(bareCpu), Median(gameCpu), Median(bareMb), Median(gameMb));
         std::printf("\nStart-up, game against the bare window (median of %d interleaved runs):\n", runs);
-        std::printf("  time to the mapped window %6.2f x   (target <= 1.8)\n", Median(ratios));
+        std::printf("  time to the mapped window %6.2f x   (goal <= %.1f: %s)\n", Median(ratios), kTimeGoal,
+                    Verdict(Median(ratios) <= kTimeGoal));
         std::printf("  processor time            %6.2f x\n", Median(gameCpu) / Median(bareCpu));
-        std::printf("  peak memory            %6.1f MB   (target <= 35; bare window %.1f MB)\n", Median(gameMb),
-                    Median(bareMb));
+        std::printf("  peak memory            %6.1f MB   (goal <= the bare window's %.1f + %.0f MB: %s)\n",
+                    Median(gameMb), Median(bareMb), kMemoryGoalMb, Verdict(Median(gameMb) <= Median(bareMb) + kMemoryGoalMb));
         std::printf("\nStart-up with a half-done 10 x 10 game kept, against the bare window:\n");
-        std::printf("  time to the mapped window %6.2f x   (fresh start %.2f x; game %.1f ms, fresh %.1f ms)\n",
-                    Median(savedRatios), Median(ratios), Median(saved), Median(game));
+        std::printf("  time to the mapped window %6.2f x   (goal <= %.1f: %s; fresh start %.2f x; game %.1f ms, fresh %.1f ms)\n",
+                    Median(savedRatios), kTimeGoal, Verdict(Median(savedRatios) <= kTimeGoal), Median(ratios),
+                    Median(saved), Median(game));
         std::printf("  processor time            %6.2f x   (fresh start %.2f x)\n", Median(savedCpu) / Median(bareCpu),
                     Median(gameCpu) / Median(bareCpu));
-        std::printf("  peak memory            %6.1f MB   (fresh start %.1f MB)\n", Median(savedMb), Median(gameMb));
+        std::printf("  peak memory            %6.1f MB   (goal <= %.1f MB: %s; fresh start %.1f MB)\n", Median(savedMb),
+                    Median(bareMb) + kMemoryGoalMb, Verdict(Median(savedMb) <= Median(bareMb) + kMemoryGoalMb), Median(gameMb));
         std::printf("\nStart-up in German against the same start in English (median of each run's ratio):\n");
         std::printf("  time to the mapped window %6.2f x\n", Median(translatedRatios));
         std::printf("  processor time            %6.2f x\n", Median(translatedCpu));

@@ -1,11 +1,20 @@
+#include "app/early_start.h"
 #include "app/main_window.h"
+#include "ui/picture_control.h"
+#include "play/kept_game.h"
+#include "play/kept_games_file.h"
+#include "puzzle/piece_stack.h"
+#include "puzzle/puzzle_build.h"
+#include "puzzle/random.h"
 #include "toolkit/jpeg_file.h"
 #include "play/piece_window.h"
 #include "tests/support/error_recorder.h"
 #include "tests/support/temp_folder.h"
 
 #include <QRegion>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 
 using testing_support::ErrorRecorder;
@@ -159,4 +168,137 @@ TEST_F(StartupTest, ReadOnlySettingsKeepTheWindowOpenUntilAWriteSucceeds)
     chmod("settings.dat", 0644);
     EXPECT_TRUE(form.close());
     EXPECT_EQ(folder.Read("settings.dat"), "puzzle/washington.jpg\r\n");
+}
+
+namespace {
+
+// What a start-up left on show, and what it reported.
+struct StartOutcome {
+    bool failed = true;
+    bool builtEarly = false;
+    QStringList messages;
+    QImage board;
+    std::vector<QImage> pieces;
+    std::vector<QImage> backgrounds;
+};
+
+StartOutcome StartWindow(ErrorRecorder& errors, bool early)
+{
+    errors.messages.clear();
+    std::optional<EarlyStart> work;
+    TForm1 form;
+    if (early)
+        form.TakeStartFrom(work.emplace());
+    form.show();
+    StartOutcome outcome {form.StartupFailed(), form.StartBuiltEarly(), errors.messages, {}, {}, {}};
+    if (form.Image1)
+        outcome.board = form.Image1->Picture();
+    for (int piece = 0; piece < form.ImageList1.Count(); ++piece) {
+        outcome.pieces.push_back(form.ImageList1.Entry(piece));
+        outcome.backgrounds.push_back(form.ImageList_bg.Entry(piece));
+    }
+    return outcome;
+}
+
+void ExpectSameScreen(const StartOutcome& early, const StartOutcome& alone)
+{
+    EXPECT_EQ(early.failed, alone.failed);
+    EXPECT_EQ(early.messages, alone.messages);
+    EXPECT_TRUE(early.board == alone.board);
+    EXPECT_TRUE(early.pieces == alone.pieces);
+    EXPECT_TRUE(early.backgrounds == alone.backgrounds);
+}
+
+}  // namespace
+
+// The shapes of a fresh cut are drawn at random, so the window's own build
+// of the same shapes is made here to compare with, pixel for pixel.
+TEST_F(StartupTest, AFreshCutMadeBesideTheToolkitIsTheOneTheWindowWouldShow)
+{
+    EarlyStart work;
+    TForm1 form;
+    form.TakeStartFrom(work);
+    form.show();
+    ASSERT_TRUE(errors.messages.isEmpty()) << errors.messages.join("|").toStdString();
+    ASSERT_TRUE(form.StartBuiltEarly());
+    const puzzle::GridSize grid {form.ColCount, form.RowCount};
+    ASSERT_EQ(form.ImageList1.Count(), grid.columns * grid.rows);
+    puzzle::Board board = form.Board;
+    toolkit::ImageList pieces {puzzle::PieceBoxWidth, puzzle::PieceBoxHeight};
+    toolkit::ImageList backgrounds {puzzle::PieceBoxWidth, puzzle::PieceBoxHeight};
+    puzzle::BuildOutput output {board, {pieces, backgrounds}, {}};
+    puzzle::BuildPuzzle({form.ImagePath, form.BackgroundPath, form.BoardBackground, grid, form.width(), true,
+                         form.WholePicture, true},
+                        form.Cutter, form.Random, output);
+    EXPECT_TRUE(form.Image1->Picture() == output.boardPicture);
+    for (int piece = 0; piece < pieces.Count(); ++piece) {
+        EXPECT_TRUE(form.ImageList1.Entry(piece) == pieces.Entry(piece)) << piece;
+        EXPECT_TRUE(form.ImageList_bg.Entry(piece) == backgrounds.Entry(piece)) << piece;
+    }
+}
+
+TEST_F(StartupTest, AKeptGameResumedFromTheBuildMadeBesideTheToolkitShowsAsTheWindowsOwn)
+{
+    const StartOutcome fresh = StartWindow(errors, false);
+    ASSERT_FALSE(fresh.failed);
+    // Half the pieces at home, the rest in the tray.
+    puzzle::Board board;
+    puzzle::RandomGenerator random([] { return 7u; });
+    puzzle::AssignEdgeCodes(board, 8, 7, random);
+    puzzle::TrayStack tray;
+    puzzle::DealPieces(tray, 56, random);
+    for (int slot = 0; slot < tray.StackSize; slot += 2) {
+        const puzzle::CellIndex home = puzzle::HomeCell(tray.PieceStack[slot], 7);
+        board.Cell(home.col, home.row).Occupant = tray.PieceStack[slot];
+        tray.PieceStack[slot] = puzzle::NoPiece;
+    }
+    const play::KeptGame game =
+        play::CaptureGame("puzzle/washington.jpg", *play::StampOfPicture("puzzle/washington.jpg"), board, {8, 7}, tray, 75);
+    ASSERT_TRUE(play::IsSound(game));
+    folder.Write(play::kKeptGamesFile, play::FormatKeptGames({game}));
+
+    const StartOutcome alone = StartWindow(errors, false);
+    const StartOutcome early = StartWindow(errors, true);
+    EXPECT_TRUE(early.builtEarly);
+    EXPECT_FALSE(alone.board == fresh.board) << "the kept game was not resumed";
+    ExpectSameScreen(early, alone);
+}
+
+// Whatever fails beside the toolkit's start is done again by the window,
+// which reports it with the same boxes, in the same order, and ends or goes
+// on as it would have.
+TEST_F(StartupTest, WhatFailsBesideTheToolkitReachesTheSameBoxesAsTheWindowsOwnWork)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TempFolder&)> damage;
+    };
+    const Case cases[] = {
+        {"no settings file", [](TempFolder&) { std::remove("settings.dat"); }},
+        {"settings in a folder", [](TempFolder&) {
+             std::remove("settings.dat");
+             mkdir("settings.dat", 0755);
+         }},
+        {"no background", [](TempFolder&) { std::remove("bg.jp_"); }},
+        {"a background that is no picture", [](TempFolder& f) { f.Write("bg.jp_", "GIF89a"); }},
+        {"a background cut short", [](TempFolder& f) { f.Write("bg.jp_", f.Read("bg.jp_").substr(0, 300)); }},
+        {"no picture to cut", [](TempFolder& f) {
+             std::remove("puzzle/washington.jpg");
+             f.Write("settings.dat", "gone.jpg\r\n");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder caseFolder;
+        const ScopedCurrentDir inside(caseFolder.Path());
+        caseFolder.Write("settings.dat", "puzzle/washington.jpg\r\n");
+        caseFolder.WritePicture("bg.jp_", 900, 620);
+        caseFolder.WritePicture("puzzle/washington.jpg", 640, 480);
+        c.damage(caseFolder);
+        const StartOutcome alone = StartWindow(errors, false);
+        const StartOutcome early = StartWindow(errors, true);
+        EXPECT_FALSE(alone.messages.isEmpty()) << "nothing failed";
+        EXPECT_FALSE(early.builtEarly);
+        ExpectSameScreen(early, alone);
+    }
 }

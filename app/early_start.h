@@ -1,0 +1,92 @@
+#pragma once
+
+#include "puzzle/board.h"
+#include "puzzle/picture_choices.h"
+#include "puzzle/puzzle_build.h"
+#include "toolkit/image_list.h"
+
+#include <QImage>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+/// The files start-up reads from the player's folder, and beside the program.
+namespace start_files {
+inline constexpr char kSettings[] = "settings.dat";
+inline constexpr char kDefaultPicture[] = "puzzle/washington.jpg";
+inline constexpr char kBackground[] = "bg.jp_";
+}  // namespace start_files
+
+/// The picture settings.dat names when it can be read as a JPEG, else the
+/// default one. Throws toolkit::Failure when settings.dat cannot be read.
+std::string StartPicture();
+/// The background's area that the largest grid uses, as 32-bit RGB: every
+/// smaller grid's area is its top-left part. Throws toolkit::Failure.
+QImage DecodeStartBackground(const std::string& path);
+/// The picture's top-left area of at most `area`: the picture itself, not a
+/// copy, when it is no larger.
+QImage TopLeftArea(const QImage& picture, QSize area);
+
+/// What start-up reads before it lays the window out.
+struct EarlyFiles {
+    std::string imagePath;
+    puzzle::PictureChoices choices;
+    puzzle::GridSize chosenGrid;  ///< the grid remembered for the picture, or none
+    QImage background;            ///< DecodeStartBackground's
+};
+
+/// The first build, made for what the files name: the picture's fresh cut,
+/// or the kept game of its grid when games.dat holds a sound one.
+struct EarlyBuild {
+    std::string picturePath;
+    std::string backgroundPath;
+    QImage boardBackground;  ///< what the cut-outs came from
+    puzzle::GridSize grid;
+    int windowWidth = 0;
+    bool wholePicture = false;
+    bool keepEdgeCodes = false;
+    puzzle::Board boardBefore;  ///< the kept game as it was put on the board, when keepEdgeCodes
+    puzzle::Board board;
+    toolkit::ImageList pieces;
+    toolkit::ImageList backgrounds;
+    QImage boardPicture;
+
+    EarlyBuild();
+    /// True when a build for `input`, on a board that holds `board`'s edge
+    /// codes and pieces beforehand, would have given this.
+    bool Fits(const puzzle::BuildInput& input, const puzzle::Board& boardNow) const;
+};
+
+/// Start-up's work that needs no window, begun on a thread of its own before
+/// the toolkit starts, in the current folder: the files, the background, the
+/// first build. The window takes each result when it comes to need it. Any
+/// failure leaves that result (and those after it) out: the window then does
+/// the work itself, and reports the failure where and as it always has.
+class EarlyStart {
+public:
+    EarlyStart();
+    ~EarlyStart();  ///< waits for the thread
+    EarlyStart(const EarlyStart&) = delete;
+    EarlyStart& operator=(const EarlyStart&) = delete;
+
+    /// Waits for the files; nothing when they failed or were taken before.
+    std::optional<EarlyFiles> TakeFiles();
+    /// Waits for the first build; nothing when it failed, was not made, or
+    /// was taken before.
+    std::unique_ptr<EarlyBuild> TakeBuild();
+
+private:
+    void Run();
+    void Publish(std::optional<EarlyFiles>* files, std::unique_ptr<EarlyBuild>* build);
+
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    bool filesDone_ = false;
+    bool buildDone_ = false;
+    std::optional<EarlyFiles> files_;
+    std::unique_ptr<EarlyBuild> build_;
+    std::thread thread_;  ///< last: starts once everything above exists
+};
