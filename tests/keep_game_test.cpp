@@ -345,7 +345,9 @@ TEST_F(KeepGameTest, AGameOfThePicturesCornerIsNotResumedOnThePictureScaledDownW
     Run();
     ASSERT_FALSE(form->GameStopped) << "the corner's game comes back";
 
-    puzzle::WritePictureChoices({true});
+    puzzle::PictureChoices wholePicture;
+    wholePicture.wholePicture = true;
+    puzzle::WritePictureChoices(wholePicture);
     Run();
     ASSERT_TRUE(form->WholePicture);
     EXPECT_EQ(form->ColCount, 10);
