@@ -59,18 +59,24 @@ void TForm1::CutPuzzle(Background background, EdgeCodes edges)
     Label1->setText(QStringLiteral("00:00"));
     Label1->SetTextColour(Qt::black);
 
+    const puzzle::GridSize grid {ColCount, RowCount};
+    const puzzle::BuildInput input {ImagePath, BackgroundPath, BoardBackground, grid, width(),
+                                    background == Background::JustDecoded, WholePicture, edges == EdgeCodes::AsOnBoard};
+    if (TakeEarlyBuild(input))
+        return;
+    try {
+        DecodeBoardBackgroundIfNone(grid);
+    } catch (...) {
+        // As when the build's own read of the background fails.
+        LeaveNoPuzzle(false);
+        throw;
+    }
     // The cut blocks the thread, so the text must be on the screen before it.
     // The first build runs before the window appears: no one could see it.
     if (isVisible()) {
         Image1->SetPicture(WaitingPicture(BoardBackground, *this, RowCount));
         Image1->repaint();
     }
-
-    const puzzle::GridSize grid {ColCount, RowCount};
-    const puzzle::BuildInput input {ImagePath, BackgroundPath, BoardBackground, grid, width(),
-                                    background == Background::JustDecoded, WholePicture, edges == EdgeCodes::AsOnBoard};
-    if (TakeEarlyBuild(input))
-        return;
     puzzle::BuildOutput built {Board, {ImageList1, ImageList_bg}, {}};
     bool boardDrawn = false;
     try {
@@ -82,6 +88,15 @@ void TForm1::CutPuzzle(Background background, EdgeCodes edges)
         LeaveNoPuzzle(boardDrawn);
         throw;
     }
+}
+
+// The first build made beside the toolkit's start leaves the window no
+// background: it is decoded again, as the start decodes it, for the next
+// build, whose cut-outs come from it.
+void TForm1::DecodeBoardBackgroundIfNone(puzzle::GridSize grid)
+{
+    if (BoardBackground.isNull())
+        BoardBackground = TopLeftArea(DecodeStartBackground(BackgroundPath), puzzle::BackgroundArea(grid));
 }
 
 // The first build may have been made beside the toolkit's start; it is taken

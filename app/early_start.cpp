@@ -50,7 +50,7 @@ std::optional<play::KeptGame> KeptGameGuess(const std::string& picture, puzzle::
     return std::nullopt;
 }
 
-std::unique_ptr<EarlyBuild> BuildFor(const EarlyFiles& files)
+std::unique_ptr<EarlyBuild> BuildFor(EarlyFiles& files)
 {
     const puzzle::PictureUse use = puzzle::UsePicture(toolkit::ReadJpegHeader(files.imagePath),
                                                       files.choices.wholePicture, files.chosenGrid);
@@ -60,7 +60,9 @@ std::unique_ptr<EarlyBuild> BuildFor(const EarlyFiles& files)
     build->grid = use.grid;
     build->windowWidth = LayOutMainWindow(use.grid).window.width();
     build->wholePicture = files.choices.wholePicture;
-    build->boardBackground = TopLeftArea(files.background, puzzle::BackgroundArea(use.grid));
+    // The only copy of the background's pixels: they become the board picture.
+    QImage background = TopLeftArea(files.background, puzzle::BackgroundArea(use.grid));
+    files.background = QImage();
     if (const std::optional<play::KeptGame> kept = KeptGameGuess(files.imagePath, use.grid, use.scaled)) {
         play::PutOnBoard(*kept, build->board);
         build->boardBefore = build->board;
@@ -70,9 +72,10 @@ std::unique_ptr<EarlyBuild> BuildFor(const EarlyFiles& files)
     puzzle::PieceCutter cutter(masks);
     puzzle::RandomGenerator random;  // reseeded from the clock before each draw, as the window's is
     puzzle::BuildOutput output {build->board, {build->pieces, build->backgrounds}, {}};
-    puzzle::BuildPuzzle({build->picturePath, build->backgroundPath, build->boardBackground, build->grid,
-                         build->windowWidth, true, build->wholePicture, build->keepEdgeCodes},
-                        cutter, random, output);
+    puzzle::BuildPuzzleOverBackground(background,
+                                      {build->picturePath, build->backgroundPath, background, build->grid,
+                                       build->windowWidth, true, build->wholePicture, build->keepEdgeCodes},
+                                      cutter, random, output);
     build->boardPicture = std::move(output.boardPicture);
     return build;
 }
@@ -122,7 +125,7 @@ bool EarlyBuild::Fits(const puzzle::BuildInput& input, const puzzle::Board& boar
     return input.picturePath == picturePath && input.backgroundPath == backgroundPath &&
            input.grid.columns == grid.columns && input.grid.rows == grid.rows && input.windowWidth == windowWidth &&
            input.backgroundJustDecoded && input.wholePicture == wholePicture &&
-           input.keepEdgeCodes == keepEdgeCodes && input.boardBackground == boardBackground &&
+           input.keepEdgeCodes == keepEdgeCodes && input.boardBackground.isNull() &&
            (!keepEdgeCodes || SameCells(boardNow, boardBefore, grid));
 }
 
@@ -150,7 +153,11 @@ void EarlyStart::Run()
     } catch (...) {
         // The window reads them again and reports what failed.
     }
-    std::optional<EarlyFiles> handed = files;  // shares the background's pixels
+    // The background stays here for the build: the window decodes its own
+    // when it needs one.
+    std::optional<EarlyFiles> handed = files;
+    if (handed)
+        handed->background = QImage();
     Publish(&handed, nullptr);
     std::unique_ptr<EarlyBuild> build;
     if (files) {

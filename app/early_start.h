@@ -35,7 +35,7 @@ struct EarlyFiles {
     std::string imagePath;
     puzzle::PictureChoices choices;
     puzzle::GridSize chosenGrid;  ///< the grid remembered for the picture, or none
-    QImage background;            ///< DecodeStartBackground's
+    QImage background;            ///< DecodeStartBackground's; null in what the window takes
 };
 
 /// The first build, made for what the files name: the picture's fresh cut,
@@ -43,7 +43,6 @@ struct EarlyFiles {
 struct EarlyBuild {
     std::string picturePath;
     std::string backgroundPath;
-    QImage boardBackground;  ///< what the cut-outs came from
     puzzle::GridSize grid;
     int windowWidth = 0;
     bool wholePicture = false;
@@ -56,7 +55,9 @@ struct EarlyBuild {
 
     EarlyBuild();
     /// True when a build for `input`, on a board that holds `board`'s edge
-    /// codes and pieces beforehand, would have given this.
+    /// codes and pieces beforehand, would have given this. The window has no
+    /// background of its own then (input's is null): this build's cut-outs
+    /// came from the one decoded beside the toolkit.
     bool Fits(const puzzle::BuildInput& input, const puzzle::Board& boardNow) const;
 };
 

@@ -211,6 +211,8 @@ private:
     enum class EdgeCodes { Fresh, AsOnBoard };
     void CutPuzzle(Background background, EdgeCodes edges);
     bool TakeEarlyBuild(const puzzle::BuildInput& input);
+    void DecodeBoardBackgroundIfNone(puzzle::GridSize grid);
+    void ShowStartBackground();
     void ShowBuiltPuzzle();
     /// Lays out the kept game instead of a fresh cut; false when none fits.
     bool ResumeKeptGame();

@@ -47,7 +47,10 @@ void TForm1::FormShow()
     // Read once, in the area that the largest grid uses: the face shows it
     // unscaled from its top-left corner until the first layout, which keeps
     // its grid's part as BoardBackground, and the first build draws on that.
-    const QImage background = early ? std::move(early->background) : DecodeStartBackground(BackgroundPath);
+    // Read beside the toolkit's start, its pixels became that build's board
+    // picture: the window has none until it needs them (see CutPuzzle).
+    const bool backgroundWithEarlyBuild = early.has_value();
+    const QImage background = early ? QImage() : DecodeStartBackground(BackgroundPath);
     early.reset();
     Image1->resize(size());
     Image1->SetPicture(background);
@@ -60,7 +63,24 @@ void TForm1::FormShow()
     PieceBuffer.fill(Qt::white);
     BoardBackground = background;
     GameStopped = true;
-    NewImage(Background::JustDecoded);
+    try {
+        NewImage(Background::JustDecoded);
+    } catch (...) {
+        if (backgroundWithEarlyBuild && laidOutFor_.empty())
+            ShowStartBackground();
+        throw;
+    }
+}
+
+// The picture could not be laid out: the face shows the background as it
+// would have from the start.
+void TForm1::ShowStartBackground()
+{
+    try {
+        Image1->SetPicture(DecodeStartBackground(BackgroundPath));
+    } catch (...) {
+        // What failed first is what the player is told.
+    }
 }
 
 void TForm1::FormClose()

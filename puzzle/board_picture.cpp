@@ -75,6 +75,20 @@ QSize HintPictureSize(GridSize grid)
     return {CellPitchX * grid.columns + 40, CellPitchY * grid.rows + 136};
 }
 
+namespace {
+
+// Row by row, unlike every other grid loop.
+void DrawOutlinesAndFrame(QImage& picture, const Board& board, GridSize grid, const toolkit::ImageList& maskList,
+                          int windowWidth)
+{
+    for (int r = 0; r < grid.rows; ++r)
+        for (int c = 0; c < grid.columns; ++c)
+            DrawCellOutline(picture, CellPitchX * c, CellPitchY * r, board.Cell(c, r), maskList);
+    DrawFrame(picture, SidePanelFrame(windowWidth));
+}
+
+}  // namespace
+
 QImage DrawWaitingPicture(const QImage& background, int windowWidth, int rows)
 {
     QImage picture = background.convertToFormat(QImage::Format_RGB32);
@@ -88,11 +102,25 @@ QImage DrawBoardPicture(const QImage& background, const Board& board, GridSize g
 {
     QImage picture = toolkit::BackedImage(BoardPictureSize(grid), QImage::Format_RGB32);
     CopyArea(background, {0, 0}, picture, kWhite);
-    // Row by row, unlike every other grid loop.
-    for (int r = 0; r < grid.rows; ++r)
-        for (int c = 0; c < grid.columns; ++c)
-            DrawCellOutline(picture, CellPitchX * c, CellPitchY * r, board.Cell(c, r), maskList);
-    DrawFrame(picture, SidePanelFrame(windowWidth));
+    DrawOutlinesAndFrame(picture, board, grid, maskList, windowWidth);
+    return picture;
+}
+
+QImage DrawBoardPictureOver(QImage background, const Board& board, GridSize grid,
+                            const toolkit::ImageList& maskList, int windowWidth)
+{
+    const QSize size = BoardPictureSize(grid);
+    if (background.format() != QImage::Format_RGB32 || background.width() != size.width() ||
+        background.height() < size.height())
+        return DrawBoardPicture(background, board, grid, maskList, windowWidth);
+    // The picture is the background's top rows, in the background's own
+    // pixels; they are given back when the last copy of the picture goes.
+    auto* held = new QImage(std::move(background));
+    uchar* pixels = held->bits();  // a copy of its own if someone else shares it
+    QImage picture(
+        pixels, size.width(), size.height(), held->bytesPerLine(), QImage::Format_RGB32,
+        [](void* image) { delete static_cast<QImage*>(image); }, held);
+    DrawOutlinesAndFrame(picture, board, grid, maskList, windowWidth);
     return picture;
 }
 

@@ -36,6 +36,12 @@ QImage DrawWaitingPicture(const QImage& background, int windowWidth, int rows);
 /// cell's outline drawn row by row and the side panel frame on top.
 QImage DrawBoardPicture(const QImage& background, const Board& board, GridSize grid,
                         const toolkit::ImageList& maskList, int windowWidth);
+/// The same picture, drawn over the background's own pixels when it is a
+/// 32-bit picture of BoardPictureSize's width and at least its height (rows
+/// below are left out); other backgrounds as DrawBoardPicture. No copy of the
+/// background is made unless another copy shares it.
+QImage DrawBoardPictureOver(QImage background, const Board& board, GridSize grid,
+                            const toolkit::ImageList& maskList, int windowWidth);
 
 /// Every piece drawn transparently at its home cell on white.
 QImage DrawHintPicture(const toolkit::ImageList& pieces, GridSize grid);

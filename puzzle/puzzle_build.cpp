@@ -22,21 +22,12 @@ QSize BackgroundArea(GridSize grid)
     return BoardPictureSize(grid).expandedTo(CutArea(grid));
 }
 
-void BuildPuzzle(const BuildInput& input, PieceCutter& cutter, RandomGenerator& random, BuildOutput& output,
-                 const std::function<void(const QImage&)>& boardDrawn)
+namespace {
+
+// Decodes the top-left area of the picture that the cut reads, upright, and
+// cuts it into the lists.
+void CutPicture(const BuildInput& input, PieceCutter& cutter, BuildOutput& output)
 {
-    output.lists.pieces.Clear();
-    output.lists.backgrounds.Clear();
-    if (!input.keepEdgeCodes)
-        AssignEdgeCodes(output.board, input.grid.columns, input.grid.rows, random);
-
-    const QImage background = input.backgroundJustDecoded
-                                  ? input.boardBackground
-                                  : DecodeTopLeft(input.backgroundPath, BoardPictureSize(input.grid));
-    output.boardPicture = DrawBoardPicture(background, output.board, input.grid, cutter.MaskList(), input.windowWidth);
-    if (boardDrawn)
-        boardDrawn(output.boardPicture);
-
     const QSize area = CutArea(input.grid);
     const toolkit::JpegHeader header = toolkit::ReadJpegHeader(input.picturePath);
     const PictureUse use = UsePicture(header, input.wholePicture, input.grid);
@@ -60,6 +51,39 @@ void BuildPuzzle(const BuildInput& input, PieceCutter& cutter, RandomGenerator& 
     };
     cutter.CutPieces(band, input.boardBackground,
                      output.board, input.grid, output.lists);
+}
+
+void StartBuild(const BuildInput& input, RandomGenerator& random, BuildOutput& output)
+{
+    output.lists.pieces.Clear();
+    output.lists.backgrounds.Clear();
+    if (!input.keepEdgeCodes)
+        AssignEdgeCodes(output.board, input.grid.columns, input.grid.rows, random);
+}
+
+}  // namespace
+
+void BuildPuzzle(const BuildInput& input, PieceCutter& cutter, RandomGenerator& random, BuildOutput& output,
+                 const std::function<void(const QImage&)>& boardDrawn)
+{
+    StartBuild(input, random, output);
+    const QImage background = input.backgroundJustDecoded
+                                  ? input.boardBackground
+                                  : DecodeTopLeft(input.backgroundPath, BoardPictureSize(input.grid));
+    output.boardPicture = DrawBoardPicture(background, output.board, input.grid, cutter.MaskList(), input.windowWidth);
+    if (boardDrawn)
+        boardDrawn(output.boardPicture);
+    CutPicture(input, cutter, output);
+}
+
+void BuildPuzzleOverBackground(QImage& background, const BuildInput& input, PieceCutter& cutter,
+                               RandomGenerator& random, BuildOutput& output)
+{
+    StartBuild(input, random, output);
+    CutPicture(input, cutter, output);
+    output.boardPicture = DrawBoardPictureOver(std::move(background), output.board, input.grid, cutter.MaskList(),
+                                               input.windowWidth);
+    background = QImage();
 }
 
 }  // namespace puzzle

@@ -52,4 +52,11 @@ QSize BackgroundArea(GridSize grid);
 void BuildPuzzle(const BuildInput& input, PieceCutter& cutter, RandomGenerator& random, BuildOutput& output,
                  const std::function<void(const QImage&)>& boardDrawn = {});
 
+/// The same build for a caller that needs the background no longer:
+/// `background` (what input.boardBackground refers to, just decoded) is cut
+/// from first, then becomes the board picture, drawn over its own pixels, and
+/// is left null. The board picture exists only once the cut is done.
+void BuildPuzzleOverBackground(QImage& background, const BuildInput& input, PieceCutter& cutter,
+                               RandomGenerator& random, BuildOutput& output);
+
 }  // namespace puzzle

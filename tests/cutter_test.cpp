@@ -226,6 +226,36 @@ TEST(BoardPicture, BackgroundWithEveryOutlineAndThePanelFrame)
     }
 }
 
+// Drawn over the background it is handed, the board picture takes the
+// background's own pixels when their rows fit, and is the same picture.
+TEST(BoardPicture, DrawnOverItsBackgroundItIsTheSamePictureInTheSamePixels)
+{
+    struct Case { int cols, rows; QSize background; bool shared; bool inPlace; };
+    const Case cases[] = {
+        {10, 10, {898, 621}, false, true},   // the start's area: rows below left out
+        {10, 10, {898, 616}, false, true},
+        {10, 10, {898, 621}, true, false},   // another copy keeps its pixels
+        {3, 3, {900, 620}, false, false},    // other width: drawn on a copy
+        {8, 7, {762, 300}, false, false},    // too few rows: extended with white
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cols << " x " << c.rows << ", " << c.background.width() << " x "
+                                        << c.background.height() << (c.shared ? ", shared" : ""));
+        const GridSize grid {c.cols, c.rows};
+        const int windowWidth = 68 * c.cols + 215;
+        const Board board = BoardFromSeed(grid, 7);
+        const QImage original = GradientPicture(c.background.width(), c.background.height());
+        QImage background = original.copy();
+        const QImage otherCopy = c.shared ? background : QImage();
+        const uchar* pixels = background.constBits();
+        const QImage picture = DrawBoardPictureOver(std::move(background), board, grid, Templates(), windowWidth);
+        EXPECT_TRUE(picture == DrawBoardPicture(original, board, grid, Templates(), windowWidth));
+        EXPECT_EQ(picture.constBits() == pixels, c.inPlace);
+        if (c.shared)
+            EXPECT_TRUE(otherCopy == original);
+    }
+}
+
 TEST(BoardPicture, HintShowsEveryPieceAtItsHomeOnWhite)
 {
     for (const GridSize grid : {GridSize {3, 3}, GridSize {5, 2}}) {

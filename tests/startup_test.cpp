@@ -212,7 +212,9 @@ void ExpectSameScreen(const StartOutcome& early, const StartOutcome& alone)
 }  // namespace
 
 // The shapes of a fresh cut are drawn at random, so the window's own build
-// of the same shapes is made here to compare with, pixel for pixel.
+// of the same shapes is made here to compare with, pixel for pixel. The build
+// made beside the toolkit takes the background's pixels for its board
+// picture; the next game decodes the background again and cuts from it.
 TEST_F(StartupTest, AFreshCutMadeBesideTheToolkitIsTheOneTheWindowWouldShow)
 {
     EarlyStart work;
@@ -222,19 +224,28 @@ TEST_F(StartupTest, AFreshCutMadeBesideTheToolkitIsTheOneTheWindowWouldShow)
     ASSERT_TRUE(errors.messages.isEmpty()) << errors.messages.join("|").toStdString();
     ASSERT_TRUE(form.StartBuiltEarly());
     const puzzle::GridSize grid {form.ColCount, form.RowCount};
-    ASSERT_EQ(form.ImageList1.Count(), grid.columns * grid.rows);
-    puzzle::Board board = form.Board;
-    toolkit::ImageList pieces {puzzle::PieceBoxWidth, puzzle::PieceBoxHeight};
-    toolkit::ImageList backgrounds {puzzle::PieceBoxWidth, puzzle::PieceBoxHeight};
-    puzzle::BuildOutput output {board, {pieces, backgrounds}, {}};
-    puzzle::BuildPuzzle({form.ImagePath, form.BackgroundPath, form.BoardBackground, grid, form.width(), true,
-                         form.WholePicture, true},
-                        form.Cutter, form.Random, output);
-    EXPECT_TRUE(form.Image1->Picture() == output.boardPicture);
-    for (int piece = 0; piece < pieces.Count(); ++piece) {
-        EXPECT_TRUE(form.ImageList1.Entry(piece) == pieces.Entry(piece)) << piece;
-        EXPECT_TRUE(form.ImageList_bg.Entry(piece) == backgrounds.Entry(piece)) << piece;
-    }
+    // The background's area for the grid, as the start decodes it.
+    const QImage background = TopLeftArea(DecodeStartBackground("bg.jp_"), puzzle::BackgroundArea(grid));
+    const auto expectBuildOfTheBoardsShapes = [&] {
+        ASSERT_EQ(form.ImageList1.Count(), grid.columns * grid.rows);
+        puzzle::Board board = form.Board;
+        toolkit::ImageList pieces {puzzle::PieceBoxWidth, puzzle::PieceBoxHeight};
+        toolkit::ImageList backgrounds {puzzle::PieceBoxWidth, puzzle::PieceBoxHeight};
+        puzzle::BuildOutput output {board, {pieces, backgrounds}, {}};
+        puzzle::BuildPuzzle({form.ImagePath, form.BackgroundPath, background, grid, form.width(), true,
+                             form.WholePicture, true},
+                            form.Cutter, form.Random, output);
+        EXPECT_TRUE(form.Image1->Picture() == output.boardPicture);
+        for (int piece = 0; piece < pieces.Count(); ++piece) {
+            EXPECT_TRUE(form.ImageList1.Entry(piece) == pieces.Entry(piece)) << piece;
+            EXPECT_TRUE(form.ImageList_bg.Entry(piece) == backgrounds.Entry(piece)) << piece;
+        }
+    };
+    expectBuildOfTheBoardsShapes();
+    form.Button2Click();
+    ASSERT_TRUE(errors.messages.isEmpty()) << errors.messages.join("|").toStdString();
+    EXPECT_EQ(form.BoardBackground, background);
+    expectBuildOfTheBoardsShapes();
 }
 
 TEST_F(StartupTest, AKeptGameResumedFromTheBuildMadeBesideTheToolkitShowsAsTheWindowsOwn)

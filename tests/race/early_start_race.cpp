@@ -1,8 +1,9 @@
 // Start-up's early work under ThreadSanitizer: its thread reads the player's
 // files, decodes and cuts while this thread, as the window's would, makes
-// pictures of its own, takes the files, draws on its copy of the background
-// they share, and then takes the build. Any race ends the run with
-// ThreadSanitizer's report and a failing status.
+// pictures of its own, takes the files, then the build, and draws on a copy
+// of its board picture (the pixels the thread decoded the background into)
+// before letting it go. Any race ends the run with ThreadSanitizer's report
+// and a failing status.
 // Usage: early_start_race FOLDER-WITH-bg.jp_-AND-puzzle/washington.jpg
 #include "app/early_start.h"
 
@@ -30,13 +31,14 @@ int main(int argc, char** argv)
         EarlyStart early;
         QImage busy(900, 600, QImage::Format_RGB32);
         busy.fill(Qt::gray);
-        std::optional<EarlyFiles> files = early.TakeFiles();
-        if (files) {
-            QImage face = files->background;  // still shared with the build under way
+        const std::optional<EarlyFiles> files = early.TakeFiles();
+        std::unique_ptr<EarlyBuild> build = early.TakeBuild();
+        if (files && build && build->pieces.Count() == build->grid.columns * build->grid.rows) {
+            ++built;
+            QImage face = build->boardPicture;  // its own copy once drawn on
             face.setPixel(0, 0, 0xff000000);
+            build.reset();  // the thread's pixels are given back here
         }
-        const std::unique_ptr<EarlyBuild> build = early.TakeBuild();
-        built += build && build->pieces.Count() == build->grid.columns * build->grid.rows;
     }
     fs::current_path(fs::temp_directory_path());
     fs::remove_all(folder);
