@@ -124,7 +124,7 @@ double ChooserStepMs(const std::string& folder)
 
 }  // namespace
 
-int main(int argc, char** argv)
+int main(int, char** argv)
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const fs::path folder = fs::temp_directory_path() / ("quiltara-grid-bench-" + std::to_string(getpid()));

@@ -251,8 +251,9 @@ TEST(BoardPicture, DrawnOverItsBackgroundItIsTheSamePictureInTheSamePixels)
         const QImage picture = DrawBoardPictureOver(std::move(background), board, grid, Templates(), windowWidth);
         EXPECT_TRUE(picture == DrawBoardPicture(original, board, grid, Templates(), windowWidth));
         EXPECT_EQ(picture.constBits() == pixels, c.inPlace);
-        if (c.shared)
+        if (c.shared) {
             EXPECT_TRUE(otherCopy == original);
+        }
     }
 }
 

@@ -370,9 +370,12 @@ TEST(PictureChoices, OnlyOurOwnUndamagedFileCountsAndAnythingElseGivesTheDefault
     // What the writer writes, the reader reads; a file that is no plain file
     // or cannot be read is the default, never an error.
     TempFolder folder;
-    puzzle::WritePictureChoices({true}, folder.File("choices.dat"));
+    puzzle::PictureChoices choices;
+    choices.wholePicture = true;
+    puzzle::WritePictureChoices(choices, folder.File("choices.dat"));
     EXPECT_TRUE(puzzle::ReadPictureChoices(folder.File("choices.dat")).wholePicture);
-    puzzle::WritePictureChoices({false}, folder.File("choices.dat"));
+    choices.wholePicture = false;
+    puzzle::WritePictureChoices(choices, folder.File("choices.dat"));
     EXPECT_FALSE(puzzle::ReadPictureChoices(folder.File("choices.dat")).wholePicture);
     EXPECT_FALSE(puzzle::ReadPictureChoices(folder.File("missing.dat")).wholePicture);
     EXPECT_FALSE(puzzle::ReadPictureChoices(folder.Path()).wholePicture);
