@@ -32,7 +32,6 @@ EarlyFiles ReadFiles()
     files.imagePath = StartPicture();
     files.choices = puzzle::ReadPictureChoices();
     files.chosenGrid = puzzle::RememberedGrid(puzzle::ReadPictureGrids(), files.imagePath).value_or(puzzle::GridSize {});
-    files.background = DecodeStartBackground(start_files::kBackground);
     return files;
 }
 
@@ -50,7 +49,7 @@ std::optional<play::KeptGame> KeptGameGuess(const std::string& picture, puzzle::
     return std::nullopt;
 }
 
-std::unique_ptr<EarlyBuild> BuildFor(EarlyFiles& files)
+std::unique_ptr<EarlyBuild> BuildFor(const EarlyFiles& files, QImage decodedBackground)
 {
     const puzzle::PictureUse use = puzzle::UsePicture(toolkit::ReadJpegHeader(files.imagePath),
                                                       files.choices.wholePicture, files.chosenGrid);
@@ -61,8 +60,8 @@ std::unique_ptr<EarlyBuild> BuildFor(EarlyFiles& files)
     build->windowWidth = LayOutMainWindow(use.grid).window.width();
     build->wholePicture = files.choices.wholePicture;
     // The only copy of the background's pixels: they become the board picture.
-    QImage background = TopLeftArea(files.background, puzzle::BackgroundArea(use.grid));
-    files.background = QImage();
+    QImage background = TopLeftArea(decodedBackground, puzzle::BackgroundArea(use.grid));
+    decodedBackground = QImage();
     if (const std::optional<play::KeptGame> kept = KeptGameGuess(files.imagePath, use.grid, use.scaled)) {
         play::PutOnBoard(*kept, build->board);
         build->boardBefore = build->board;
@@ -147,27 +146,27 @@ EarlyStart::~EarlyStart()
 
 void EarlyStart::Run()
 {
+    // Both read or neither: the window reads them again and reports what failed.
     std::optional<EarlyFiles> files;
+    QImage background;
     try {
         files = ReadFiles();
+        background = DecodeStartBackground(start_files::kBackground);
     } catch (...) {
-        // The window reads them again and reports what failed.
+        files.reset();
     }
     // The background stays here for the build: the window decodes its own
     // when it needs one.
     std::optional<EarlyFiles> handed = files;
-    if (handed)
-        handed->background = QImage();
     Publish(&handed, nullptr);
     std::unique_ptr<EarlyBuild> build;
     if (files) {
         try {
-            build = BuildFor(*files);
+            build = BuildFor(*files, std::move(background));
         } catch (...) {
             // The window builds again and shows what failed.
         }
     }
-    files.reset();
     Publish(nullptr, &build);
 }
 

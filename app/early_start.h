@@ -35,7 +35,6 @@ struct EarlyFiles {
     std::string imagePath;
     puzzle::PictureChoices choices;
     puzzle::GridSize chosenGrid;  ///< the grid remembered for the picture, or none
-    QImage background;            ///< DecodeStartBackground's; null in what the window takes
 };
 
 /// The first build, made for what the files name: the picture's fresh cut,

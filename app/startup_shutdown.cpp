@@ -10,12 +10,6 @@
 #include "puzzle/picture_grids.h"
 #include "puzzle/puzzle_build.h"
 
-namespace {
-
-const char* const kSettingsFile = start_files::kSettings;
-
-}  // namespace
-
 void TForm1::FormShow()
 {
     // The stored picture may be gone or broken, or the line too long to be a
@@ -92,7 +86,7 @@ void TForm1::FormClose()
     // Every file the play handed over lands first; the picture's line is
     // written here and now, so that a failure reaches the close's box.
     toolkit::PlayerFileWriter().Flush();
-    toolkit::ReplaceWithLine(kSettingsFile, ImagePath);
+    toolkit::ReplaceWithLine(start_files::kSettings, ImagePath);
     // A drag under way ends here: its next move or release must find no
     // piece window to move.
     Dragging = false;
@@ -108,5 +102,5 @@ void TForm1::FormClose()
 // failure only leaves the line the close will write.
 void TForm1::StorePictureAhead()
 {
-    toolkit::PlayerFileWriter().Post(kSettingsFile, ImagePath + "\r\n");
+    toolkit::PlayerFileWriter().Post(start_files::kSettings, ImagePath + "\r\n");
 }

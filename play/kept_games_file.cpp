@@ -35,27 +35,6 @@ bool Value(std::string_view line, std::string_view key, std::string_view& value)
     return true;
 }
 
-/// Exactly `count` decimal numbers separated by single spaces, each in range.
-template <class Number>
-bool Numbers(std::string_view text, std::size_t count, std::vector<Number>& out, long long lowest, long long highest)
-{
-    out.clear();
-    const char* at = text.data();
-    const char* const end = text.data() + text.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0) {
-            if (at == end || *at != ' ')
-                return false;
-            ++at;
-        }
-        long long n = 0;
-        if (!ReadNumberInRange(at, end, lowest, highest, n))
-            return false;
-        out.push_back(static_cast<Number>(n));
-    }
-    return at == end;
-}
-
 constexpr long long kLargest = 0x7fffffffffffffffLL;
 
 /// One entry: the six lines after its "game" line. `line` is left at the
@@ -63,7 +42,7 @@ constexpr long long kLargest = 0x7fffffffffffffffLL;
 bool ParseEntry(std::string_view head, Lines& lines, std::string_view& line, KeptGame& game)
 {
     std::vector<long long> numbers;
-    if (!Numbers(head, 5, numbers, -1, kLongestKeptSeconds) || (numbers[4] != 0 && numbers[4] != 1))
+    if (!ReadNumbers(head, 5, numbers, -1, kLongestKeptSeconds) || (numbers[4] != 0 && numbers[4] != 1))
         return false;
     game.scaled = numbers[4] == 1;
     game.elapsedSeconds = static_cast<std::int32_t>(numbers[0]);
@@ -78,19 +57,19 @@ bool ParseEntry(std::string_view head, Lines& lines, std::string_view& line, Kep
     if (!lines.Next(line) || !Value(line, "picture", value))
         return false;
     game.picture = std::string(value);
-    if (!lines.Next(line) || !Value(line, "stamp", value) || !Numbers(value, 3, numbers, 0, kLargest))
+    if (!lines.Next(line) || !Value(line, "stamp", value) || !ReadNumbers(value, 3, numbers, 0, kLargest))
         return false;
     game.stamp = {numbers[0], numbers[1], static_cast<std::uint64_t>(numbers[2])};
     std::vector<puzzle::EdgeCode> codes;
-    if (!lines.Next(line) || !Value(line, "edges", value) || !Numbers(value, 4 * cells, codes, 1, 12))
+    if (!lines.Next(line) || !Value(line, "edges", value) || !ReadNumbers(value, 4 * cells, codes, 1, 12))
         return false;
     game.edges.resize(cells);
     for (std::size_t i = 0; i < cells; ++i)
         std::copy_n(codes.begin() + static_cast<std::ptrdiff_t>(4 * i), 4, game.edges[i].begin());
     const long long lastPiece = static_cast<long long>(cells) - 1;
-    if (!lines.Next(line) || !Value(line, "board", value) || !Numbers(value, cells, game.occupants, -1, lastPiece))
+    if (!lines.Next(line) || !Value(line, "board", value) || !ReadNumbers(value, cells, game.occupants, -1, lastPiece))
         return false;
-    if (!lines.Next(line) || !Value(line, "tray", value) || !Numbers(value, cells, game.stack, -1, lastPiece))
+    if (!lines.Next(line) || !Value(line, "tray", value) || !ReadNumbers(value, cells, game.stack, -1, lastPiece))
         return false;
     return IsSound(game);
 }

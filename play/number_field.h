@@ -1,7 +1,10 @@
 #pragma once
 
 #include <charconv>
+#include <cstddef>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace play {
 
@@ -15,6 +18,27 @@ inline bool ReadNumberInRange(const char*& at, const char* end, long long lowest
         return false;
     at = next;
     return true;
+}
+
+/// Exactly `count` decimal numbers separated by single spaces, each in range.
+template <class Number>
+bool ReadNumbers(std::string_view text, std::size_t count, std::vector<Number>& out, long long lowest, long long highest)
+{
+    out.clear();
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) {
+            if (at == end || *at != ' ')
+                return false;
+            ++at;
+        }
+        long long n = 0;
+        if (!ReadNumberInRange(at, end, lowest, highest, n))
+            return false;
+        out.push_back(static_cast<Number>(n));
+    }
+    return at == end;
 }
 
 }  // namespace play

@@ -27,21 +27,11 @@ bool NextLine(std::string_view& rest, std::string_view& line)
 bool NumbersLine(std::string_view line, std::string_view key, std::vector<long long>& out, std::size_t count,
                  long long lowest, long long highest)
 {
-    out.clear();
-    if (line.substr(0, key.size()) != key)
+    if (line.size() <= key.size() || line.substr(0, key.size()) != key || line[key.size()] != ' ') {
+        out.clear();
         return false;
-    const char* at = line.data() + key.size();
-    const char* const end = line.data() + line.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (at == end || *at != ' ')
-            return false;
-        ++at;
-        long long n = 0;
-        if (!ReadNumberInRange(at, end, lowest, highest, n))
-            return false;
-        out.push_back(n);
     }
-    return at == end;
+    return ReadNumbers(line.substr(key.size() + 1), count, out, lowest, highest);
 }
 
 bool IsPlainLine(std::string_view text)
