@@ -1,9 +1,16 @@
 #include "app/second_start.h"
 
+#include "app/display_platform.h"
+#include "app/hand_over_door.h"
 #include "toolkit/folder_lock.h"
+#include "toolkit/hand_over.h"
+#include "toolkit/player_language.h"
+#include "ui/application.h"
+#include "ui/error_box.h"
 
-#include <QByteArray>
-#include <QSocketNotifier>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -14,32 +21,23 @@ namespace {
 
 // What a desktop hands a program to let its window come forward: on
 // Wayland an activation token, on X11 a start-up notification's id.
-const char* const kActivationVariables[] = {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"};
+const char* const kActivationToken = "XDG_ACTIVATION_TOKEN";
+const char* const kStartupId = "DESKTOP_STARTUP_ID";
 
-std::string ActivationMessage()
+std::string Variable(const char* name)
 {
-    std::string message;
-    for (const char* name : kActivationVariables)
-        if (const char* value = std::getenv(name); value && *value)
-            message += std::string(name) + "=" + value + "\n";
-    return message.empty() ? "\n" : message;
+    const char* value = std::getenv(name);
+    return value ? value : "";
 }
 
 // The later start's token is the one the desktop expects the window to
 // come forward with; Qt takes it from the environment when it asks.
-void TakeActivation(const std::string& message)
+void TakeActivation(const toolkit::HandOver& handOver)
 {
-    std::size_t start = 0;
-    while (start < message.size()) {
-        const std::size_t end = std::min(message.find('\n', start), message.size());
-        const std::string line = message.substr(start, end - start);
-        start = end + 1;
-        for (const char* name : kActivationVariables) {
-            const std::string prefix = std::string(name) + "=";
-            if (line.compare(0, prefix.size(), prefix) == 0 && line.size() > prefix.size())
-                qputenv(name, QByteArray::fromStdString(line.substr(prefix.size())));
-        }
-    }
+    if (!handOver.activationToken.empty())
+        qputenv(kActivationToken, QByteArray::fromStdString(handOver.activationToken));
+    if (!handOver.startupId.empty())
+        qputenv(kStartupId, QByteArray::fromStdString(handOver.startupId));
 }
 
 void BringForward(QWidget& window)
@@ -51,24 +49,96 @@ void BringForward(QWidget& window)
     window.activateWindow();
 }
 
-}  // namespace
-
-int HandOverToRunningGame(const toolkit::FolderLock& lock)
+std::string Message(const toolkit::HandOver& handOver)
 {
-    if (!lock.Tell(ActivationMessage()))
-        std::fprintf(stderr, "Quiltara: the game already runs in this folder, but does not answer\n");
-    return 0;
+    if (const auto message = toolkit::FormatHandOver(handOver))
+        return *message;
+    // An activation no desktop would give is left out rather than the raise.
+    return toolkit::FormatHandOver({{}, {}, handOver.picture}).value_or(*toolkit::FormatHandOver({}));
 }
 
-void RaiseOnLaterStarts(toolkit::FolderLock& lock, QWidget& window)
+// Before the application object exists, one is made for the box alone.
+void ShowBox(const std::string& message)
 {
-    if (lock.Socket() < 0)
+    if (QCoreApplication::instance()) {
+        ui::ShowErrorBox(message);
         return;
-    auto* notifier = new QSocketNotifier(lock.Socket(), QSocketNotifier::Read, &window);
-    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&lock, &window] {
-        while (const std::optional<std::string> message = lock.Receive()) {
-            TakeActivation(*message);
-            BringForward(window);
+    }
+    static int argc = 1;
+    static char name[] = "quiltara";
+    static char* argv[] = {name, nullptr};
+    ui::Application app(argc, argv);
+    toolkit::UseLanguage(toolkit::SessionLanguage());
+    display::Opened();
+    ui::ShowErrorBox(message);
+}
+
+// The window's close shuts the door at once, so that a start meanwhile
+// waits for this game to end; a close the window refused opens it again.
+class CloseWatch : public QObject {
+public:
+    CloseWatch(QWidget& window, HandOverDoor& door) : QObject(&door), window_(window), door_(door)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::Close) {
+            door_.Close();
+            QTimer::singleShot(0, &door_, [this] {
+                if (window_.isVisible())
+                    door_.Open();
+            });
         }
-    });
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    HandOverDoor& door_;
+};
+
+}  // namespace
+
+int HandOverToRunningGame(const toolkit::FolderLock& lock, const QByteArray& picture)
+{
+    if (static_cast<std::size_t>(picture.size()) > toolkit::kLongestHandOverPicture)
+        std::fputs("Quiltara: the picture's path is too long to hand to the running game\n", stderr);
+    toolkit::HandOver handOver {Variable(kActivationToken), Variable(kStartupId), {}};
+    if (static_cast<std::size_t>(picture.size()) <= toolkit::kLongestHandOverPicture)
+        handOver.picture = picture.toStdString();
+    const auto reached = lock.Tell(Message(handOver), std::chrono::milliseconds(kReachRunningGameMs));
+    if (reached == toolkit::FolderLock::Reached::Yes)
+        return 0;
+    const std::string message = reached == toolkit::FolderLock::Reached::NoDoor
+        ? "The game is starting or closing in this folder. Try again in a moment"
+        : "The game already runs in this folder but does not answer";
+    std::fprintf(stderr, "Quiltara: %s.\n", message.c_str());
+    std::fflush(stderr);
+    ShowBox(message);
+    return 1;
+}
+
+void RaiseOnLaterStarts(toolkit::FolderLock& lock, QWidget& window, std::function<void(const QByteArray&)> onPicture)
+{
+    if (lock.Held() == toolkit::FolderLock::State::Unguarded) {
+        std::fprintf(stderr, "Quiltara: %s; a second game in this folder cannot be told apart\n",
+                     lock.Problem().c_str());
+        return;
+    }
+    if (lock.Held() != toolkit::FolderLock::State::First)
+        return;
+    auto arrived = [&window, onPicture = std::move(onPicture)](const toolkit::HandOver& handOver) {
+        TakeActivation(handOver);
+        BringForward(window);
+        if (onPicture && !handOver.picture.empty())
+            onPicture(QByteArray::fromStdString(handOver.picture));
+    };
+    auto* door = new HandOverDoor(lock, std::move(arrived), &window);
+    if (!door->Open())
+        std::fputs("Quiltara: later starts in this folder cannot reach this game\n", stderr);
+    new CloseWatch(window, *door);
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, door, &HandOverDoor::Close);
 }

@@ -30,6 +30,9 @@ const char* const kPatterns[] = {
     QT_TRANSLATE_NOOP("Failure",
                       "The path of this picture holds a line break, which the settings file cannot keep. "
                       "Rename the picture or its folder to choose it"),
+    // A later start that cannot reach the game running in its folder.
+    QT_TRANSLATE_NOOP("Failure", "The game is starting or closing in this folder. Try again in a moment"),
+    QT_TRANSLATE_NOOP("Failure", "The game already runs in this folder but does not answer"),
 };
 
 // The pattern as an anchored expression: each %N takes any text, the
