@@ -66,6 +66,14 @@
         <source>The path of this picture holds a line break, which the settings file cannot keep. Rename the picture or its folder to choose it</source>
         <translation>Der Pfad dieses Bildes enthält einen Zeilenumbruch, den die Einstellungsdatei nicht speichern kann. Benennen Sie das Bild oder seinen Ordner um, um es zu wählen</translation>
     </message>
+    <message>
+        <source>The game is starting or closing in this folder. Try again in a moment</source>
+        <translation>Das Spiel wird in diesem Ordner gerade gestartet oder beendet. Versuchen Sie es gleich noch einmal</translation>
+    </message>
+    <message>
+        <source>The game already runs in this folder but does not answer</source>
+        <translation>Das Spiel läuft in diesem Ordner bereits, antwortet aber nicht</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>

@@ -66,6 +66,14 @@
         <source>The path of this picture holds a line break, which the settings file cannot keep. Rename the picture or its folder to choose it</source>
         <translation>La ruta de esta imagen contiene un salto de línea, que el archivo de ajustes no puede guardar. Cambia el nombre de la imagen o de su carpeta para elegirla</translation>
     </message>
+    <message>
+        <source>The game is starting or closing in this folder. Try again in a moment</source>
+        <translation>El juego se está iniciando o cerrando en esta carpeta. Vuelva a intentarlo en un momento</translation>
+    </message>
+    <message>
+        <source>The game already runs in this folder but does not answer</source>
+        <translation>El juego ya se está ejecutando en esta carpeta, pero no responde</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>

@@ -66,6 +66,14 @@
         <source>The path of this picture holds a line break, which the settings file cannot keep. Rename the picture or its folder to choose it</source>
         <translation>Le chemin de cette image contient un saut de ligne, que le fichier de réglages ne peut pas conserver. Renommez l’image ou son dossier pour la choisir</translation>
     </message>
+    <message>
+        <source>The game is starting or closing in this folder. Try again in a moment</source>
+        <translation>Le jeu est en train de démarrer ou de se fermer dans ce dossier. Réessayez dans un instant</translation>
+    </message>
+    <message>
+        <source>The game already runs in this folder but does not answer</source>
+        <translation>Le jeu est déjà lancé dans ce dossier, mais il ne répond pas</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>

@@ -66,6 +66,14 @@
         <source>The path of this picture holds a line break, which the settings file cannot keep. Rename the picture or its folder to choose it</source>
         <translation>Il percorso di questa immagine contiene un a capo, che il file delle impostazioni non può conservare. Rinomina l’immagine o la sua cartella per sceglierla</translation>
     </message>
+    <message>
+        <source>The game is starting or closing in this folder. Try again in a moment</source>
+        <translation>Il gioco si sta avviando o chiudendo in questa cartella. Riprova tra un momento</translation>
+    </message>
+    <message>
+        <source>The game already runs in this folder but does not answer</source>
+        <translation>Il gioco è già in esecuzione in questa cartella, ma non risponde</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>

@@ -66,6 +66,14 @@
         <source>The path of this picture holds a line break, which the settings file cannot keep. Rename the picture or its folder to choose it</source>
         <translation>この画像のパスには改行が含まれていて、設定ファイルに保存できません。選ぶには画像かフォルダーの名前を変えてください</translation>
     </message>
+    <message>
+        <source>The game is starting or closing in this folder. Try again in a moment</source>
+        <translation>このフォルダーではゲームを起動中または終了中です。少し待ってからもう一度お試しください</translation>
+    </message>
+    <message>
+        <source>The game already runs in this folder but does not answer</source>
+        <translation>このフォルダーではゲームがすでに動いていますが、応答がありません</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>

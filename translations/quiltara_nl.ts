@@ -66,6 +66,14 @@
         <source>The path of this picture holds a line break, which the settings file cannot keep. Rename the picture or its folder to choose it</source>
         <translation>Het pad van deze afbeelding bevat een regeleinde, dat het instellingenbestand niet kan bewaren. Geef de afbeelding of haar map een andere naam om haar te kiezen</translation>
     </message>
+    <message>
+        <source>The game is starting or closing in this folder. Try again in a moment</source>
+        <translation>Het spel wordt in deze map gestart of afgesloten. Probeer het zo meteen opnieuw</translation>
+    </message>
+    <message>
+        <source>The game already runs in this folder but does not answer</source>
+        <translation>Het spel draait al in deze map, maar reageert niet</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>

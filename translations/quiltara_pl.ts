@@ -66,6 +66,14 @@
         <source>The path of this picture holds a line break, which the settings file cannot keep. Rename the picture or its folder to choose it</source>
         <translation>Ścieżka tego obrazu zawiera znak nowego wiersza, którego plik ustawień nie może zapisać. Zmień nazwę obrazu lub jego folderu, aby go wybrać</translation>
     </message>
+    <message>
+        <source>The game is starting or closing in this folder. Try again in a moment</source>
+        <translation>Gra w tym folderze właśnie się uruchamia lub zamyka. Spróbuj ponownie za chwilę</translation>
+    </message>
+    <message>
+        <source>The game already runs in this folder but does not answer</source>
+        <translation>Gra jest już uruchomiona w tym folderze, ale nie odpowiada</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>

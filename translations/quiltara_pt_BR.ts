@@ -66,6 +66,14 @@
         <source>The path of this picture holds a line break, which the settings file cannot keep. Rename the picture or its folder to choose it</source>
         <translation>O caminho desta imagem contém uma quebra de linha, que o arquivo de configurações não consegue guardar. Renomeie a imagem ou a pasta dela para escolhê-la</translation>
     </message>
+    <message>
+        <source>The game is starting or closing in this folder. Try again in a moment</source>
+        <translation>O jogo está iniciando ou fechando nesta pasta. Tente novamente em um instante</translation>
+    </message>
+    <message>
+        <source>The game already runs in this folder but does not answer</source>
+        <translation>O jogo já está em execução nesta pasta, mas não responde</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>

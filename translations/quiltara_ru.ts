@@ -66,6 +66,14 @@
         <source>The path of this picture holds a line break, which the settings file cannot keep. Rename the picture or its folder to choose it</source>
         <translation>Путь к этой картинке содержит перевод строки, который файл настроек не может сохранить. Переименуйте картинку или её папку, чтобы выбрать её</translation>
     </message>
+    <message>
+        <source>The game is starting or closing in this folder. Try again in a moment</source>
+        <translation>Игра в этой папке запускается или закрывается. Попробуйте ещё раз через несколько секунд</translation>
+    </message>
+    <message>
+        <source>The game already runs in this folder but does not answer</source>
+        <translation>Игра уже запущена в этой папке, но не отвечает</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
