@@ -143,9 +143,10 @@ TEST_F(SecondStartOnX, StartsWhileTheGameClosesWaitForItToEndAndThenOneOfThemPla
             running += start->Running();
         return running == 1 && Windows() == 1;
     })) << X().DescribeWindows();
-    for (ChildProcess* start : starts)
+    for (ChildProcess* start : starts) {
         if (!start->Running())
             EXPECT_EQ(Describe(start->WaitForExit({})), "exit status 0");
+    }
 #endif
 }
 
