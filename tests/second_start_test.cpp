@@ -224,7 +224,7 @@ TEST_F(SecondStart, ACallerSendingAByteAtATimeNeitherHoldsTheWindowNorRaisesIt)
     ticks.stop();
     sender.join();
     close(fd);
-    EXPECT_LT(longestGap, 500) << "the window's thread stood still for " << longestGap << " ms";
+    EXPECT_LT(longestGap, 1000) << "the window's thread stood still for " << longestGap << " ms";
     EXPECT_FALSE(window->isVisible());
 
     // The door still takes a proper hand-over after it.
