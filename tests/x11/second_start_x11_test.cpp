@@ -144,8 +144,9 @@ TEST_F(SecondStartOnX, StartsWhileTheGameClosesWaitForItToEndAndThenOneOfThemPla
         return running == 1 && Windows() == 1;
     })) << X().DescribeWindows();
     for (ChildProcess* start : starts) {
-        if (!start->Running())
+        if (!start->Running()) {
             EXPECT_EQ(Describe(start->WaitForExit({})), "exit status 0");
+        }
     }
 #endif
 }
