@@ -128,6 +128,9 @@ void TForm2::MakeKeyboardReachable()
     ImYes->setAccessibleDescription(AcceptDescription());
     ImNo->setAccessibleName(tr("Cancel"));
     ImNo->setAccessibleDescription(tr("Keep the current picture (Escape)"));
+    // Every picture button of the game says what it does when the pointer rests on it.
+    ImYes->setToolTip(AcceptDescription());
+    ImNo->setToolTip(ImNo->accessibleDescription());
 }
 
 // Return accepts, as the tick does, unless the cross has the focus; Space

@@ -94,6 +94,8 @@ TEST_F(WholePictureTest, ATooSmallPictureSaysWhyTheTickRefusesIt)
     form.show();
     ASSERT_TRUE(WaitForListing(form, {"camera.jpg", "tiny.jpg"}));
     EXPECT_TRUE(form.RefusalLabel->isHidden());
+    EXPECT_EQ(form.ImYes->toolTip(), TForm2::AcceptDescription()) << "the tick says what it does";
+    EXPECT_EQ(form.ImNo->toolTip(), "Keep the current picture (Escape)");
 
     ASSERT_TRUE(ClickListed(form, "tiny.jpg"));
     EXPECT_EQ(form.Label1->text(), "2 x 2") << "the designed label stays";
@@ -107,7 +109,7 @@ TEST_F(WholePictureTest, ATooSmallPictureSaysWhyTheTickRefusesIt)
 
     ASSERT_TRUE(ClickListed(form, "camera.jpg"));
     EXPECT_TRUE(form.RefusalLabel->isHidden());
-    EXPECT_TRUE(form.ImYes->toolTip().isEmpty());
+    EXPECT_EQ(form.ImYes->toolTip(), TForm2::AcceptDescription());
 }
 
 TEST_F(WholePictureTest, MainWindowCutsTheScaledPictureAndKeepsTheChoiceForTheNextRun)

@@ -270,6 +270,10 @@
         <source>The help page, which tells about Quiltara, could not be opened.</source>
         <translation>Die Hilfeseite über Quiltara konnte nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source>About Quiltara</source>
+        <translation>Über Quiltara</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -337,8 +341,8 @@
 <context>
     <name>WinNews</name>
     <message>
-        <source>Solved in %1: your first time for this picture.</source>
-        <translation>Gelöst in %1: Ihre erste Zeit für dieses Bild.</translation>
+        <source>Solved in %1: your first time for this picture at %2.</source>
+        <translation>Gelöst in %1: das erste Mal mit diesem Bild bei %2.</translation>
     </message>
     <message>
         <source>New best time: %1 (best before: %2).</source>

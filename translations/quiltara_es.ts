@@ -270,6 +270,10 @@
         <source>The help page, which tells about Quiltara, could not be opened.</source>
         <translation>No se pudo abrir la página de ayuda de Quiltara.</translation>
     </message>
+    <message>
+        <source>About Quiltara</source>
+        <translation>Acerca de Quiltara</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -323,7 +327,7 @@
     </message>
     <message>
         <source>Too small: a puzzle needs 3 x 3.</source>
-        <translation>Muy pequeña: un puzle necesita 3 x 3.</translation>
+        <translation>Demasiado pequeña: un puzle necesita al menos 3 x 3.</translation>
     </message>
     <message>
         <source>Whole picture</source>
@@ -337,8 +341,8 @@
 <context>
     <name>WinNews</name>
     <message>
-        <source>Solved in %1: your first time for this picture.</source>
-        <translation>Resuelto en %1: tu primer tiempo con esta imagen.</translation>
+        <source>Solved in %1: your first time for this picture at %2.</source>
+        <translation>Resuelto en %1: es la primera vez con esta imagen en %2.</translation>
     </message>
     <message>
         <source>New best time: %1 (best before: %2).</source>
