@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>Too small: a puzzle needs 3 x 3.</source>
-        <translation>Demasiado pequeña: un puzle necesita al menos 3 x 3.</translation>
+        <translation>Muy pequeña: un puzle necesita 3 x 3.</translation>
     </message>
     <message>
         <source>Whole picture</source>

@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>Too small: a puzzle needs 3 x 3.</source>
-        <translation>Te klein: een puzzel heeft minstens 3 x 3 nodig.</translation>
+        <translation>Te klein: minstens 3 x 3 nodig.</translation>
     </message>
     <message>
         <source>Whole picture</source>

@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>Too small: a puzzle needs 3 x 3.</source>
-        <translation>Za mały: układanka musi mieć co najmniej 3 x 3.</translation>
+        <translation>Za mały: minimum to 3 x 3.</translation>
     </message>
     <message>
         <source>Whole picture</source>
