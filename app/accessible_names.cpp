@@ -16,7 +16,7 @@ void TForm1::NameControls()
     const std::pair<QWidget*, const char*> names[] = {
         {Image1, QT_TR_NOOP("Board")},          {Image3, QT_TR_NOOP("Hint picture")},  {Label1, QT_TR_NOOP("Clock")},
         {ImClose, QT_TR_NOOP("Close")},         {ImMinimize, QT_TR_NOOP("Minimize")},  {ImQuestion, QT_TR_NOOP("Help")},
-        {Image2, QT_TR_NOOP("Tray")},           {ImSettings, QT_TR_NOOP("Set Image")}, {ImWeb, QT_TR_NOOP("Quiltara Homepage")},
+        {Image2, QT_TR_NOOP("Tray")},           {ImSettings, QT_TR_NOOP("Set Image")}, {ImWeb, WebButtonText()},
         {ImLamp, QT_TR_NOOP("Lamp")},           {lamp1, QT_TR_NOOP("Lit lamp")},       {lamp2, QT_TR_NOOP("Dark lamp")},
         {ImLogo1, QT_TR_NOOP("Quiltara logo")}, {ImLook, QT_TR_NOOP("Hint")},          {cursorFrame_, QT_TR_NOOP("Keyboard cursor")},
         {ImMuted, QT_TR_NOOP("Sounds off")},

@@ -2,6 +2,7 @@
 // and the best times.
 #include "app/main_window.h"
 
+#include "ui/cell_frame.h"
 #include "ui/news_popup.h"
 #include "ui/picture_button.h"
 #include "ui/picture_control.h"
@@ -105,6 +106,10 @@ void TForm1::Win()
     StopGame();
     // The final time stays on show, in red, until the next build.
     Label1->SetTextColour(QColor(200, 0, 0));
+    // Nothing is left to play: the keyboard's frame leaves the finished picture.
+    cursor_.Hide();
+    cursorFrame_->hide();
+    DescribePlay();
     ForgetGame();
     sounds_.Hear(RecordWinTime() ? play::GameEvent::WonWithBestTime : play::GameEvent::Won);
 }
@@ -131,6 +136,24 @@ void TForm1::NoticeClockTooltip(QObject* watched, QEvent* event)
 {
     if (watched == Label1 && event->type() == QEvent::ToolTip && bestTimeToFind_)
         ShowBestTimeOnClock();
+}
+
+// The news says what the clock's tooltip says: a hover over the clock adds
+// no second copy over it. A tooltip window floats above every other window,
+// so the news goes away as soon as another window of the game opens.
+bool TForm1::KeepWinNewsAlone(QObject* watched, QEvent* event)
+{
+    if (!WinNews || !WinNews->isVisible())
+        return false;
+    if (watched == Label1 && event->type() == QEvent::ToolTip)
+        return true;
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        const auto* window = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = window->windowType();
+        if (window != this && window->isWindow() && (type == Qt::Window || type == Qt::Dialog))
+            WinNews->hide();
+    }
+    return false;
 }
 
 void TForm1::ShowBestTimeOnClock()

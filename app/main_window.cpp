@@ -145,5 +145,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     NoticeMousePress(watched, event);
     NoticeClockTooltip(watched, event);
+    if (KeepWinNewsAlone(watched, event))
+        return true;
     return QWidget::eventFilter(watched, event);
 }

@@ -119,6 +119,9 @@ public:
     void ImMinimizeClick();
     void ImQuestionClick();
     void ImWebClick();
+    /// The globe's tooltip and name: the homepage when the build names one,
+    /// else the help page's About section, which it then opens.
+    static const char* WebButtonText();
     void Button5Click();  ///< ImSettings: the image chooser
     void Button1MouseDown(QMouseEvent* event);
     void Button1MouseUp(QMouseEvent* event);
@@ -175,6 +178,9 @@ protected:
 private:
     void NoticeMousePress(QObject* watched, QEvent* event);
     void NoticeClockTooltip(QObject* watched, QEvent* event);
+    /// The win's news stands for the clock's tooltip while it shows, and
+    /// gives way to every other window of the game; true when it takes the event.
+    bool KeepWinNewsAlone(QObject* watched, QEvent* event);
     void RunStartUp();
     void CreateControls();
     void BindHandlers();

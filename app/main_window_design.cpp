@@ -42,6 +42,10 @@ void TForm1::CreateControls()
     Label1 = new ui::TextLabel(QStringLiteral("00:00"), this);
     Label1->setGeometry(400, 8, 105, 37);
     QFont clockFont(QStringLiteral("Tahoma"));
+    // Where Tahoma is missing, a face the game depends on, so that the
+    // font configuration's choice for the language (a thin CJK face in
+    // Japanese) never changes the digits.
+    clockFont.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
     clockFont.setPixelSize(27);
     clockFont.setBold(true);
     Label1->setFont(clockFont);
@@ -51,7 +55,7 @@ void TForm1::CreateControls()
     ImQuestion = NewButton(this, {576, 8, 19, 19}, "ImQuestion", QT_TRANSLATE_NOOP("TForm1", "Help (F1)"));
     Image2 = NewPicture(this, {512, 296, 105, 105});
     ImSettings = NewButton(this, {464, 136, 55, 40}, "ImSettings", QT_TRANSLATE_NOOP("TForm1", "Set Image (O)"));
-    ImWeb = NewButton(this, {528, 136, 55, 40}, "ImWeb", QT_TRANSLATE_NOOP("TForm1", "Quiltara Homepage"));
+    ImWeb = NewButton(this, {528, 136, 55, 40}, "ImWeb", WebButtonText());
     ImLamp = NewButton(this, {528, 80, 55, 40}, "lamp2", QT_TRANSLATE_NOOP("TForm1", "Click to Start or Stop game (Space)"));
     lamp1 = NewPicture(this, {496, 8, 55, 40}, "lamp1");
     lamp1->hide();

@@ -17,7 +17,7 @@ void TForm1::CreatePauseCovers()
     boardCover_ = new ui::PauseCover(this, play::PausedTitle(),
                                      play::ResumeHint());
     boardCover_->setObjectName(QStringLiteral("BoardCover"));
-    // The tray's cover is too narrow for words; the board's speak for both.
+    // The tray's cover is too narrow for the title; its hint fills it instead.
     trayCover_ = new ui::PauseCover(this, QString(), play::ResumeHint());
     trayCover_->setObjectName(QStringLiteral("TrayCover"));
     for (ui::PauseCover* cover : {boardCover_, trayCover_})

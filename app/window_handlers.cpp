@@ -69,6 +69,12 @@ void TForm1::ImQuestionClick()
 
 // A build that names no homepage shows the help page's About section; where
 // nothing opens the address, the player hears why nothing appeared.
+const char* TForm1::WebButtonText()
+{
+    return sizeof(QUILTARA_HOMEPAGE) > 1 ? QT_TRANSLATE_NOOP("TForm1", "Quiltara Homepage")
+                                         : QT_TRANSLATE_NOOP("TForm1", "About Quiltara");
+}
+
 void TForm1::ImWebClick()
 {
     const QString homepage = QStringLiteral(QUILTARA_HOMEPAGE);

@@ -1,5 +1,6 @@
 #include "chooser/image_chooser.h"
 
+#include "toolkit/contrast.h"
 #include "toolkit/file_names.h"
 #include "toolkit/jpeg_file.h"
 #include "ui/error_box.h"
@@ -37,6 +38,7 @@ const char* const kBackgroundFile = "bg.jp_";
 constexpr int kDesignedListHeight = 336;
 constexpr QPoint kYesPlace {512, 384};
 constexpr QPoint kNoPlace {571, 384};
+constexpr double kGreyedLabelContrast = 5.1;  ///< the help page's weakest line reaches 5.09 : 1
 
 // Pixels x1..x2-1 and y1..y2-1 of the rectangle's edge, as the toolkit's
 // canvas outlines a rectangle.
@@ -128,6 +130,9 @@ void TForm2::MakeKeyboardReachable()
     ImYes->setAccessibleDescription(AcceptDescription());
     ImNo->setAccessibleName(tr("Cancel"));
     ImNo->setAccessibleDescription(tr("Keep the current picture (Escape)"));
+    // Every picture button of the game says what it does when the pointer rests on it.
+    ImYes->setToolTip(AcceptDescription());
+    ImNo->setToolTip(ImNo->accessibleDescription());
 }
 
 // Return accepts, as the tick does, unless the cross has the focus; Space
@@ -274,12 +279,18 @@ void TForm2::ShowBestTime(const QString& path, int columns, int rows)
 void TForm2::ShowGridLabel(int columns, int rows)
 {
     Label1->setText(QStringLiteral("%1 x %2").arg(columns).arg(rows));
-    QPalette palette = Label1->palette();
-    palette.setColor(QPalette::WindowText,
-                     chooser::IsAcceptableGrid(columns, rows) ? QColor(0, 0, 0) : QColor(90, 90, 90));
-    Label1->setPalette(palette);
     Label1->adjustSize();
     Label1->move(chooser::CentredInPreviewPart(Label1->width()), 345);
+    // A grid too small to play is greyed, yet no harder to read on the
+    // background under it than the help page's text on its paper.
+    const QColor ink = chooser::IsAcceptableGrid(columns, rows)
+                           ? QColor(0, 0, 0)
+                           : toolkit::ReadableOn(QColor(90, 90, 90),
+                                                 toolkit::AverageColour(Image4->Picture(), Label1->geometry()),
+                                                 kGreyedLabelContrast);
+    QPalette palette = Label1->palette();
+    palette.setColor(QPalette::WindowText, ink);
+    Label1->setPalette(palette);
 }
 
 void TForm2::ImYesClick()

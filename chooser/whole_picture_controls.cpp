@@ -79,7 +79,7 @@ void TForm2::ShowRefusalReason(const QString& reason)
 {
     RefusalLabel->setText(reason);
     RefusalLabel->setVisible(!reason.isEmpty());
-    ImYes->setToolTip(reason);
+    ImYes->setToolTip(reason.isEmpty() ? AcceptDescription() : reason);
     // A screen reader hears why a refused picture cannot be taken, and what
     // the tick does otherwise.
     ImYes->setAccessibleDescription(reason.isEmpty() ? AcceptDescription() : reason);

@@ -118,6 +118,7 @@ WinOutcome RecordWin(BestTimes& times, const WinTime& win)
 {
     WinOutcome outcome;
     outcome.bestBefore = BestTimeFor(times, win.picture, win.grid);
+    outcome.grid = win.grid;
     outcome.newBest = !outcome.bestBefore || win.seconds < *outcome.bestBefore;
     WinTime best = win;
     if (!outcome.newBest)
@@ -149,8 +150,8 @@ std::string WinNewsText(const WinOutcome& outcome, std::int32_t seconds)
 {
     const QString time = QString::fromStdString(DurationText(seconds));
     if (!outcome.bestBefore)
-        return QCoreApplication::translate("WinNews", "Solved in %1: your first time for this picture.")
-            .arg(time)
+        return QCoreApplication::translate("WinNews", "Solved in %1: your first time for this picture at %2.")
+            .arg(time, QStringLiteral("%1 x %2").arg(outcome.grid.columns).arg(outcome.grid.rows))
             .toStdString();
     const QString best = QString::fromStdString(DurationText(*outcome.bestBefore));
     if (outcome.newBest)

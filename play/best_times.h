@@ -35,6 +35,7 @@ struct BestTimes {
 struct WinOutcome {
     bool newBest = false;
     std::optional<std::int32_t> bestBefore;
+    puzzle::GridSize grid;  ///< the grid the win was at; a picture keeps a record for each
 };
 
 /// The records of a times file. A file of another format or version gives
@@ -48,7 +49,8 @@ WinOutcome RecordWin(BestTimes& times, const WinTime& win);
 /// A count of seconds for the player: "m:ss", or "h:mm:ss" from an hour on.
 std::string DurationText(std::int32_t seconds);
 /// What a win tells the player: a new best and the best before it, or the
-/// best that still stands.
+/// best that still stands; a first win names its grid, since the picture
+/// may have records at others.
 std::string WinNewsText(const WinOutcome& outcome, std::int32_t seconds);
 
 /// The picture's content as a short key: a renamed or moved file keeps its

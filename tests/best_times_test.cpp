@@ -96,4 +96,6 @@ TEST(BestTimes, DurationsReadAsThePlayerWrites)
     EXPECT_EQ(DurationText(3600 + 62), "1:01:02");
     EXPECT_EQ(WinNewsText({true, 100}, 80), "New best time: 1:20 (best before: 1:40).");
     EXPECT_EQ(WinNewsText({false, 80}, 100), "Solved in 1:40. Best time: 1:20.");
+    // Records are kept for each grid: a first win says which.
+    EXPECT_EQ(WinNewsText({true, std::nullopt, {4, 3}}, 100), "Solved in 1:40: your first time for this picture at 4 x 3.");
 }

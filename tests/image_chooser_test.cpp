@@ -1,3 +1,4 @@
+#include "toolkit/contrast.h"
 #include "toolkit/jpeg_file.h"
 #include "toolkit/nearest_stretch.h"
 #include "ui/picture_button.h"
@@ -204,7 +205,15 @@ TEST_F(ImageChooserTest, PreviewPlacesStretchesAndLabelsEveryPictureAsDesigned)
         EXPECT_EQ(form.Image1->Picture(), expected) << "the whole picture, nearest-neighbour";
 
         EXPECT_EQ(form.Label1->text(), c.label);
-        EXPECT_EQ(TextColour(form.Label1), c.grey ? QColor(90, 90, 90) : QColor(0, 0, 0));
+        // A grid too small to play is greyed, in a grey that reads on the background under it.
+        const QColor ink = TextColour(form.Label1);
+        if (c.grey) {
+            EXPECT_TRUE(ink.red() == ink.green() && ink.green() == ink.blue() && ink != QColor(0, 0, 0)) << "a grey";
+            EXPECT_GE(toolkit::ContrastRatio(ink, toolkit::AverageColour(form.Image4->Picture(), form.Label1->geometry())),
+                      5.09);
+        } else {
+            EXPECT_EQ(ink, QColor(0, 0, 0));
+        }
         EXPECT_EQ(form.Label1->pos(), QPoint(chooser::CentredInPreviewPart(form.Label1->width()), 345));
         EXPECT_EQ(form.Label1->width(), form.Label1->sizeHint().width()) << "fitted to its text";
         EXPECT_EQ(QStringLiteral("%1 x %2").arg(ChosenGridCols).arg(ChosenGridRows), c.label);

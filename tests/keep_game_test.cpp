@@ -18,6 +18,7 @@
 #include "tests/support/question_recorder.h"
 #include "tests/support/temp_folder.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -241,7 +242,7 @@ TEST_F(KeepGameTest, AWinRecordsItsTimeAndOnlyAFasterOneReplacesIt)
         ASSERT_TRUE(form->GameStopped);
     };
     win(50);
-    EXPECT_EQ(form->Label1->toolTip(), "Solved in 0:50: your first time for this picture.");
+    EXPECT_EQ(form->Label1->toolTip(), "Solved in 0:50: your first time for this picture at 4 x 3.");
     ASSERT_TRUE(form->WinNews);
     EXPECT_TRUE(form->WinNews->isVisible());
     EXPECT_EQ(form->WinNews->text(), form->Label1->toolTip());
@@ -280,6 +281,33 @@ TEST_F(KeepGameTest, AWinRecordsItsTimeAndOnlyAFasterOneReplacesIt)
     Click(form->ImSettings);
     EXPECT_EQ(shown, "best 0:40");
     EXPECT_TRUE(shownBeside);
+}
+
+// The news beside the clock after a win is the clock's tooltip: a hover over
+// the clock adds no second copy, and the news, which floats above every
+// window, makes way for the chooser.
+TEST_F(KeepGameTest, AWinsNewsIsTheClocksOnlyTooltipAndMakesWayForTheChooser)
+{
+    form->ImLampClick();
+    while (form->PieceWindow->CurrentPiece >= 0)
+        PlaceTrayPiece();
+    ASSERT_TRUE(form->GameStopped);
+    ASSERT_TRUE(form->WinNews && form->WinNews->isVisible());
+    QHelpEvent hover(QEvent::ToolTip, {5, 5}, form->Label1->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(form->Label1, &hover);
+    QCoreApplication::processEvents();
+    int tooltips = 0;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        tooltips += window->isVisible() && window->windowType() == Qt::ToolTip;
+    EXPECT_EQ(tooltips, 1);
+
+    bool newsOverChooser = true;
+    WhenChooserOpens([&](TForm2& chooser) {
+        newsOverChooser = form->WinNews->isVisible();
+        Click(chooser.ImNo);
+    });
+    Click(form->ImSettings);
+    EXPECT_FALSE(newsOverChooser);
 }
 
 TEST_F(KeepGameTest, ADamagedOrForeignGamesFileNeverStopsTheGameFromStarting)

@@ -347,6 +347,18 @@ const KeyCase kCases[] = {
          EXPECT_EQ(p.Cursor().row, 0);
          EXPECT_FALSE(FrameShown(p.form));
      }},
+    {"a game won by keys leaves no cursor on the finished picture", Start::Running,
+     [](KeyPlay& p) {
+         while (p.TrayPiece() >= 0 && !p.form.GameStopped) {
+             p.CursorTo(puzzle::HomeCell(p.TrayPiece(), 3));
+             p.Tap(Qt::Key_Return);
+         }
+     },
+     [](KeyPlay& p) {
+         EXPECT_TRUE(p.form.GameStopped) << "not won";
+         EXPECT_FALSE(p.form.KeyCursor().Shown());
+         EXPECT_FALSE(FrameShown(p.form));
+     }},
     {"M turns the sounds off and on again; the mark shows it and choices.dat keeps it with the other choices",
      Start::Running,
      [](KeyPlay& p) {

@@ -102,11 +102,12 @@ TEST_F(MainWindowTest, MaskLeavesOutTheStripBetweenThePanels)
 TEST_F(MainWindowTest, ControlsHaveTheirHintsAndStackingOrder)
 {
     TForm1 form;
-    // The designed hint, with the key that does the same beside it.
+    // The designed hint, with the key that does the same beside it; the
+    // globe of a build that names no homepage says that it opens About.
     const std::pair<QWidget*, const char*> hints[] = {
         {form.ImClose, "Close (Ctrl+Q)"},           {form.ImMinimize, "Minimize (Ctrl+M)"},
         {form.ImQuestion, "Help (F1)"},             {form.ImSettings, "Set Image (O)"},
-        {form.ImWeb, "Quiltara Homepage"},          {form.ImLamp, "Click to Start or Stop game (Space)"},
+        {form.ImWeb, "About Quiltara"},             {form.ImLamp, "Click to Start or Stop game (Space)"},
         {form.ImLook, "Show Hint (hold H)"},
     };
     for (const auto& [control, hint] : hints) {

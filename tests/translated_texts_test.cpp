@@ -11,13 +11,17 @@
 #include "puzzle/board_picture.h"
 #include "toolkit/player_language.h"
 #include "ui/error_box.h"
+#include "ui/pause_cover.h"
+#include "ui/picture_control.h"
 #include "ui/picture_button.h"
 #include "ui/text_label.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QTextBoundaryFinder>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,13 +78,61 @@ TEST_F(TranslatedTexts, ALanguageWithoutTranslationFallsBackToEnglish)
     EXPECT_EQ(play::ClockText(0, false), "TIME");
 }
 
-// Words longer than a wrapped line can hold would be cut at the cover's edge.
-int WidestWord(const QFontMetrics& metrics, const QString& text)
+// The clock's face is one it names (Tahoma, or the DejaVu Sans the game
+// depends on), never the font configuration's pick for the session's
+// language, which in Japanese is a thinner face.
+TEST_F(TranslatedTexts, TheClockKeepsOneFaceInEveryLanguage)
+{
+    TForm1 english;
+    const QString face = QFontInfo(english.Label1->font()).family();
+    EXPECT_TRUE(english.Label1->font().families().contains(face)) << face.toStdString();
+    for (const QString& language : toolkit::ShippedLanguages()) {
+        toolkit::UseLanguage(language);
+        TForm1 form;
+        EXPECT_EQ(QFontInfo(form.Label1->font()).family(), face) << language.toStdString();
+    }
+}
+
+// The widest run of text that the line breaker may not break, as a wrapped
+// line holds it: words, and in Japanese the runs between break points.
+int WidestUnbreakable(const QFontMetrics& metrics, const QString& text)
 {
     int widest = 0;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype from = 0, to = breaks.toNextBoundary(); to != -1; from = to, to = breaks.toNextBoundary())
+        widest = std::max(widest, metrics.horizontalAdvance(text.mid(from, to - from).trimmed()));
     return widest;
+}
+
+// The covers of a pause, on the narrowest and the widest board and on the
+// tray (the same at every grid), in the fonts the cover chooses: the title
+// on one line, the hint wrapped at break points, all of it on the sheet.
+void ExpectPauseSheetsFit(const TForm1& form)
+{
+    const auto* tray = form.findChild<ui::PauseCover*>(QStringLiteral("TrayCover"));
+    ASSERT_NE(tray, nullptr);
+    const struct {
+        const char* sheet;
+        QSize size;
+        QString title;
+    } sheets[] = {
+        {"board 3 x 3", LayOutMainWindow({3, 3}).boardPanel.size(), play::PausedTitle()},
+        {"board 10 x 10", LayOutMainWindow({10, 10}).boardPanel.size(), play::PausedTitle()},
+        {"tray", form.Image2->size(), QString()},
+    };
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(sheet.sheet);
+        const ui::PauseCover::Words words = ui::PauseCover::LayOut(sheet.size, sheet.title, play::ResumeHint(), tray->font());
+        const QRect whole(QPoint(0, 0), sheet.size);
+        const QFontMetrics title(words.titleFont);
+        EXPECT_LE(title.horizontalAdvance(sheet.title), words.titleArea.width()) << "pause title";
+        EXPECT_LE(title.height(), words.titleArea.height()) << "pause title";
+        const QFontMetrics hint(words.hintFont);
+        EXPECT_LE(WidestUnbreakable(hint, play::ResumeHint()), words.hintArea.width()) << "pause hint";
+        const QRect wrapped = hint.boundingRect(words.hintArea, words.hintAlignment, play::ResumeHint());
+        EXPECT_LE(wrapped.height(), words.hintArea.height()) << "pause hint";
+        EXPECT_TRUE(whole.contains(words.hintArea)) << "pause hint";
+    }
 }
 
 // Rendered with the fonts the skin asks for, in the places the smallest
@@ -97,13 +149,7 @@ TEST_F(TranslatedTexts, EveryTranslatedTextFitsItsPlace)
         const QString clock = QString::fromStdString(play::ClockText(0, false));
         EXPECT_LE(QFontMetrics(form.Label1->font()).horizontalAdvance(clock), form.Label1->width()) << "clock";
 
-        QFont title = form.font();
-        title.setPixelSize(28);
-        title.setBold(true);
-        QFont hint = form.font();
-        hint.setPixelSize(14);
-        EXPECT_LE(QFontMetrics(title).horizontalAdvance(play::PausedTitle()), layout.boardPanel.width()) << "pause";
-        EXPECT_LE(WidestWord(QFontMetrics(hint), play::ResumeHint()), layout.boardPanel.width() - 8) << "pause";
+        ExpectPauseSheetsFit(form);
 
         QFont waiting(QStringLiteral("Verdana"));
         waiting.setPointSize(16);

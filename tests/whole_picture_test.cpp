@@ -1,6 +1,7 @@
 // The chooser's "Whole picture" control, the marked preview, the reason for
 // a refused grid, and the main window cutting what the chooser showed.
 #include "app/main_window.h"
+#include "toolkit/contrast.h"
 #include "toolkit/jpeg_file.h"
 #include "ui/picture_button.h"
 #include "ui/picture_control.h"
@@ -94,6 +95,8 @@ TEST_F(WholePictureTest, ATooSmallPictureSaysWhyTheTickRefusesIt)
     form.show();
     ASSERT_TRUE(WaitForListing(form, {"camera.jpg", "tiny.jpg"}));
     EXPECT_TRUE(form.RefusalLabel->isHidden());
+    EXPECT_EQ(form.ImYes->toolTip(), TForm2::AcceptDescription()) << "the tick says what it does";
+    EXPECT_EQ(form.ImNo->toolTip(), "Keep the current picture (Escape)");
 
     ASSERT_TRUE(ClickListed(form, "tiny.jpg"));
     EXPECT_EQ(form.Label1->text(), "2 x 2") << "the designed label stays";
@@ -107,7 +110,30 @@ TEST_F(WholePictureTest, ATooSmallPictureSaysWhyTheTickRefusesIt)
 
     ASSERT_TRUE(ClickListed(form, "camera.jpg"));
     EXPECT_TRUE(form.RefusalLabel->isHidden());
-    EXPECT_TRUE(form.ImYes->toolTip().isEmpty());
+    EXPECT_EQ(form.ImYes->toolTip(), TForm2::AcceptDescription());
+}
+
+// On the chooser's own green felt, the greyed label of a grid too small to
+// play stands out from the background under it as well as the weakest line
+// of the help page does from its paper (5.09 : 1); its strongest ink pixel
+// is measured, as the help page's lines are.
+TEST_F(WholePictureTest, TheGreyedGridLabelIsReadableOnTheShippedBackground)
+{
+    std::filesystem::copy_file(QUILTARA_RUN_DIR "/bg.jp_", folder.File("bg.jp_"),
+                               std::filesystem::copy_options::overwrite_existing);
+    TForm2 form(nullptr);
+    form.show();
+    ASSERT_TRUE(WaitForListing(form, {"camera.jpg", "tiny.jpg"}));
+    ASSERT_TRUE(ClickListed(form, "tiny.jpg"));
+    ASSERT_EQ(form.Label1->text(), "2 x 2");
+    const QRect place = form.Label1->geometry();
+    const QColor background = toolkit::AverageColour(form.Image4->Picture(), place);
+    const QImage shot = form.grab(place).toImage();
+    double strongest = 1;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            strongest = std::max(strongest, toolkit::ContrastRatio(QColor(shot.pixel(x, y)), background));
+    EXPECT_GE(strongest, 5.09) << "on " << background.name().toStdString();
 }
 
 TEST_F(WholePictureTest, MainWindowCutsTheScaledPictureAndKeepsTheChoiceForTheNextRun)

@@ -58,4 +58,22 @@ QColor ReadableOn(const QColor& text, const QColor& background, double minimum)
                                                                                           : QColor(Qt::white);
 }
 
+QColor AverageColour(const QImage& picture, const QRect& area)
+{
+    const QRect inside = area.intersected(picture.rect());
+    if (inside.isEmpty())
+        return QColor(Qt::black);
+    double red = 0, green = 0, blue = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            red += qRed(pixel);
+            green += qGreen(pixel);
+            blue += qBlue(pixel);
+        }
+    const double count = double(inside.width()) * inside.height();
+    return QColor(static_cast<int>(std::lround(red / count)), static_cast<int>(std::lround(green / count)),
+                  static_cast<int>(std::lround(blue / count)));
+}
+
 }  // namespace toolkit

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
+#include <QRect>
 
 namespace toolkit {
 
@@ -12,5 +14,10 @@ double ContrastRatio(const QColor& a, const QColor& b);
 /// `background`; else the least change of it towards black, or failing
 /// that towards white, that reaches it. The hue stays where it can.
 QColor ReadableOn(const QColor& text, const QColor& background, double minimum);
+
+/// The mean colour of the pixels of `picture` in `area` (clipped to the
+/// picture): the background that a text laid over a textured picture
+/// stands on. Black when no pixel is in the area.
+QColor AverageColour(const QImage& picture, const QRect& area);
 
 }  // namespace toolkit

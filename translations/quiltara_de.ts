@@ -278,6 +278,10 @@
         <source>The help page, which tells about Quiltara, could not be opened.</source>
         <translation>Die Hilfeseite über Quiltara konnte nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source>About Quiltara</source>
+        <translation>Über Quiltara</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -345,16 +349,16 @@
 <context>
     <name>WinNews</name>
     <message>
-        <source>Solved in %1: your first time for this picture.</source>
-        <translation>Gelöst in %1: Ihre erste Zeit für dieses Bild.</translation>
-    </message>
-    <message>
         <source>New best time: %1 (best before: %2).</source>
         <translation>Neue Bestzeit: %1 (bisher: %2).</translation>
     </message>
     <message>
         <source>Solved in %1. Best time: %2.</source>
         <translation>Gelöst in %1. Bestzeit: %2.</translation>
+    </message>
+    <message>
+        <source>Solved in %1: your first time for this picture at %2.</source>
+        <translation>Gelöst in %1: das erste Mal mit diesem Bild bei %2.</translation>
     </message>
 </context>
 </TS>

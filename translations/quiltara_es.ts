@@ -278,6 +278,10 @@
         <source>The help page, which tells about Quiltara, could not be opened.</source>
         <translation>No se pudo abrir la página de ayuda de Quiltara.</translation>
     </message>
+    <message>
+        <source>About Quiltara</source>
+        <translation>Acerca de Quiltara</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -345,16 +349,16 @@
 <context>
     <name>WinNews</name>
     <message>
-        <source>Solved in %1: your first time for this picture.</source>
-        <translation>Resuelto en %1: tu primer tiempo con esta imagen.</translation>
-    </message>
-    <message>
         <source>New best time: %1 (best before: %2).</source>
         <translation>Nuevo récord: %1 (récord anterior: %2).</translation>
     </message>
     <message>
         <source>Solved in %1. Best time: %2.</source>
         <translation>Resuelto en %1. Récord: %2.</translation>
+    </message>
+    <message>
+        <source>Solved in %1: your first time for this picture at %2.</source>
+        <translation>Resuelto en %1: es la primera vez con esta imagen en %2.</translation>
     </message>
 </context>
 </TS>

@@ -278,6 +278,10 @@
         <source>The help page, which tells about Quiltara, could not be opened.</source>
         <translation>La page d’aide de Quiltara n’a pas pu être ouverte.</translation>
     </message>
+    <message>
+        <source>About Quiltara</source>
+        <translation>À propos de Quiltara</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -339,15 +343,11 @@
     </message>
     <message>
         <source>Scale a large picture down so that all of it becomes the puzzle, instead of cutting its top-left corner</source>
-        <translation>Réduire une grande image pour qu’elle devienne tout entière le puzzle, au lieu d’en découper le coin supérieur gauche</translation>
+        <translation>Réduire une grande image pour que le puzzle la reprenne tout entière, au lieu d’en découper le coin supérieur gauche</translation>
     </message>
 </context>
 <context>
     <name>WinNews</name>
-    <message>
-        <source>Solved in %1: your first time for this picture.</source>
-        <translation>Résolu en %1 : votre premier temps pour cette image.</translation>
-    </message>
     <message>
         <source>New best time: %1 (best before: %2).</source>
         <translation>Nouveau record : %1 (ancien record : %2).</translation>
@@ -355,6 +355,10 @@
     <message>
         <source>Solved in %1. Best time: %2.</source>
         <translation>Résolu en %1. Record : %2.</translation>
+    </message>
+    <message>
+        <source>Solved in %1: your first time for this picture at %2.</source>
+        <translation>Résolu en %1 : c’est la première fois avec cette image en %2.</translation>
     </message>
 </context>
 </TS>

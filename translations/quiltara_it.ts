@@ -97,7 +97,7 @@
     <name>SpokenText</name>
     <message>
         <source>No pieces left</source>
-        <translation>Nessun pezzo rimasto</translation>
+        <translation>Non resta nessun pezzo</translation>
     </message>
     <message numerus="yes">
         <source>%n piece(s) left</source>
@@ -278,6 +278,10 @@
         <source>The help page, which tells about Quiltara, could not be opened.</source>
         <translation>Impossibile aprire la pagina della guida di Quiltara.</translation>
     </message>
+    <message>
+        <source>About Quiltara</source>
+        <translation>Informazioni su Quiltara</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -339,15 +343,11 @@
     </message>
     <message>
         <source>Scale a large picture down so that all of it becomes the puzzle, instead of cutting its top-left corner</source>
-        <translation>Riduci un’immagine grande perché diventi tutta il puzzle, invece di ritagliarne l’angolo in alto a sinistra</translation>
+        <translation>Riduci un’immagine grande perché il puzzle la comprenda tutta, invece di ritagliarne l’angolo in alto a sinistra</translation>
     </message>
 </context>
 <context>
     <name>WinNews</name>
-    <message>
-        <source>Solved in %1: your first time for this picture.</source>
-        <translation>Risolto in %1: il tuo primo tempo con questa immagine.</translation>
-    </message>
     <message>
         <source>New best time: %1 (best before: %2).</source>
         <translation>Nuovo record: %1 (record precedente: %2).</translation>
@@ -355,6 +355,10 @@
     <message>
         <source>Solved in %1. Best time: %2.</source>
         <translation>Risolto in %1. Record: %2.</translation>
+    </message>
+    <message>
+        <source>Solved in %1: your first time for this picture at %2.</source>
+        <translation>Risolto in %1: è la prima volta con questa immagine in %2.</translation>
     </message>
 </context>
 </TS>

@@ -272,6 +272,10 @@
         <source>The help page, which tells about Quiltara, could not be opened.</source>
         <translation>Quiltara について説明するヘルプページを開けませんでした。</translation>
     </message>
+    <message>
+        <source>About Quiltara</source>
+        <translation>Quiltara について</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -339,16 +343,16 @@
 <context>
     <name>WinNews</name>
     <message>
-        <source>Solved in %1: your first time for this picture.</source>
-        <translation>%1 で完成: この画像での初めての記録です。</translation>
-    </message>
-    <message>
         <source>New best time: %1 (best before: %2).</source>
         <translation>最速タイム更新: %1 (これまで: %2)</translation>
     </message>
     <message>
         <source>Solved in %1. Best time: %2.</source>
         <translation>%1 で完成。最速タイム: %2</translation>
+    </message>
+    <message>
+        <source>Solved in %1: your first time for this picture at %2.</source>
+        <translation>%1 で完成: この画像の %2 では初めての記録です。</translation>
     </message>
 </context>
 </TS>

@@ -278,6 +278,10 @@
         <source>The help page, which tells about Quiltara, could not be opened.</source>
         <translation>De hulppagina over Quiltara kon niet worden geopend.</translation>
     </message>
+    <message>
+        <source>About Quiltara</source>
+        <translation>Over Quiltara</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -331,7 +335,7 @@
     </message>
     <message>
         <source>Too small: a puzzle needs 3 x 3.</source>
-        <translation>Te klein: een puzzel vraagt 3 x 3.</translation>
+        <translation>Te klein: minstens 3 x 3 nodig.</translation>
     </message>
     <message>
         <source>Whole picture</source>
@@ -339,15 +343,11 @@
     </message>
     <message>
         <source>Scale a large picture down so that all of it becomes the puzzle, instead of cutting its top-left corner</source>
-        <translation>Een grote afbeelding verkleinen zodat ze helemaal de puzzel wordt, in plaats van de linkerbovenhoek eruit te knippen</translation>
+        <translation>Een grote afbeelding verkleinen zodat de hele afbeelding de puzzel wordt, in plaats van de linkerbovenhoek eruit te knippen</translation>
     </message>
 </context>
 <context>
     <name>WinNews</name>
-    <message>
-        <source>Solved in %1: your first time for this picture.</source>
-        <translation>Opgelost in %1: je eerste tijd voor deze afbeelding.</translation>
-    </message>
     <message>
         <source>New best time: %1 (best before: %2).</source>
         <translation>Nieuwe beste tijd: %1 (eerder: %2).</translation>
@@ -355,6 +355,10 @@
     <message>
         <source>Solved in %1. Best time: %2.</source>
         <translation>Opgelost in %1. Beste tijd: %2.</translation>
+    </message>
+    <message>
+        <source>Solved in %1: your first time for this picture at %2.</source>
+        <translation>Opgelost in %1: de eerste keer met deze afbeelding in %2.</translation>
     </message>
 </context>
 </TS>

@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Image list order does not name each entry once</source>
-        <translation>Kolejność listy obrazów nie wymienia każdej pozycji dokładnie raz</translation>
+        <translation>W kolejności listy obrazów nie każda pozycja występuje dokładnie raz</translation>
     </message>
     <message>
         <source>The path of this picture holds a line break, which the settings file cannot keep. Rename the picture or its folder to choose it</source>
@@ -283,6 +283,10 @@
         <source>The help page, which tells about Quiltara, could not be opened.</source>
         <translation>Nie udało się otworzyć strony pomocy o Quiltarze.</translation>
     </message>
+    <message>
+        <source>About Quiltara</source>
+        <translation>O grze Quiltara</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -304,7 +308,7 @@
     </message>
     <message>
         <source>Play the previewed picture (Return)</source>
-        <translation>Graj wyświetlanym obrazem (Enter)</translation>
+        <translation>Ułóż pokazany obraz (Enter)</translation>
     </message>
     <message>
         <source>Puzzle Settings</source>
@@ -336,7 +340,7 @@
     </message>
     <message>
         <source>Too small: a puzzle needs 3 x 3.</source>
-        <translation>Za mały: układanka wymaga 3 x 3.</translation>
+        <translation>Za mały: minimum to 3 x 3.</translation>
     </message>
     <message>
         <source>Whole picture</source>
@@ -344,15 +348,11 @@
     </message>
     <message>
         <source>Scale a large picture down so that all of it becomes the puzzle, instead of cutting its top-left corner</source>
-        <translation>Zmniejsz duży obraz, aby cały stał się układanką, zamiast wycinać jego lewy górny róg</translation>
+        <translation>Zmniejsz duży obraz, aby układanka objęła go w całości, zamiast wycinać jego lewy górny róg</translation>
     </message>
 </context>
 <context>
     <name>WinNews</name>
-    <message>
-        <source>Solved in %1: your first time for this picture.</source>
-        <translation>Ułożono w %1: twój pierwszy czas dla tego obrazu.</translation>
-    </message>
     <message>
         <source>New best time: %1 (best before: %2).</source>
         <translation>Nowy rekord: %1 (poprzedni: %2).</translation>
@@ -360,6 +360,10 @@
     <message>
         <source>Solved in %1. Best time: %2.</source>
         <translation>Ułożono w %1. Rekord: %2.</translation>
+    </message>
+    <message>
+        <source>Solved in %1: your first time for this picture at %2.</source>
+        <translation>Ułożono w %1: pierwszy raz z tym obrazem w układzie %2.</translation>
     </message>
 </context>
 </TS>

@@ -278,6 +278,10 @@
         <source>The help page, which tells about Quiltara, could not be opened.</source>
         <translation>Não foi possível abrir a página de ajuda do Quiltara.</translation>
     </message>
+    <message>
+        <source>About Quiltara</source>
+        <translation>Sobre o Quiltara</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -339,15 +343,11 @@
     </message>
     <message>
         <source>Scale a large picture down so that all of it becomes the puzzle, instead of cutting its top-left corner</source>
-        <translation>Reduzir uma imagem grande para que ela inteira vire o quebra-cabeça, em vez de recortar o canto superior esquerdo</translation>
+        <translation>Reduzir uma imagem grande para que o quebra-cabeça use a imagem inteira, em vez de recortar o canto superior esquerdo</translation>
     </message>
 </context>
 <context>
     <name>WinNews</name>
-    <message>
-        <source>Solved in %1: your first time for this picture.</source>
-        <translation>Resolvido em %1: seu primeiro tempo com esta imagem.</translation>
-    </message>
     <message>
         <source>New best time: %1 (best before: %2).</source>
         <translation>Novo recorde: %1 (recorde anterior: %2).</translation>
@@ -355,6 +355,10 @@
     <message>
         <source>Solved in %1. Best time: %2.</source>
         <translation>Resolvido em %1. Recorde: %2.</translation>
+    </message>
+    <message>
+        <source>Solved in %1: your first time for this picture at %2.</source>
+        <translation>Resolvido em %1: primeira vez com esta imagem em %2.</translation>
     </message>
 </context>
 </TS>

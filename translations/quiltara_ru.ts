@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Image list index %1 out of range</source>
-        <translation>Индекс %1 вне списка изображений</translation>
+        <translation>Индекс %1 за пределами списка изображений</translation>
     </message>
     <message>
         <source>JPEG error #%1</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Image list order does not name each entry once</source>
-        <translation>Порядок в списке изображений называет не каждый элемент ровно один раз</translation>
+        <translation>В порядке списка изображений не каждый элемент указан ровно один раз</translation>
     </message>
     <message>
         <source>The path of this picture holds a line break, which the settings file cannot keep. Rename the picture or its folder to choose it</source>
@@ -283,6 +283,10 @@
         <source>The help page, which tells about Quiltara, could not be opened.</source>
         <translation>Не удалось открыть страницу справки о Quiltara.</translation>
     </message>
+    <message>
+        <source>About Quiltara</source>
+        <translation>Об игре Quiltara</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -344,15 +348,11 @@
     </message>
     <message>
         <source>Scale a large picture down so that all of it becomes the puzzle, instead of cutting its top-left corner</source>
-        <translation>Уменьшить большую картинку, чтобы пазлом стала она вся, а не её левый верхний угол</translation>
+        <translation>Уменьшить большую картинку, чтобы в пазл вошла она целиком, а не только её левый верхний угол</translation>
     </message>
 </context>
 <context>
     <name>WinNews</name>
-    <message>
-        <source>Solved in %1: your first time for this picture.</source>
-        <translation>Собрано за %1: ваше первое время для этой картинки.</translation>
-    </message>
     <message>
         <source>New best time: %1 (best before: %2).</source>
         <translation>Новый рекорд: %1 (прежний: %2).</translation>
@@ -360,6 +360,10 @@
     <message>
         <source>Solved in %1. Best time: %2.</source>
         <translation>Собрано за %1. Рекорд: %2.</translation>
+    </message>
+    <message>
+        <source>Solved in %1: your first time for this picture at %2.</source>
+        <translation>Собрано за %1: впервые с этой картинкой в сетке %2.</translation>
     </message>
 </context>
 </TS>

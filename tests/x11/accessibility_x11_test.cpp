@@ -87,7 +87,7 @@ TEST_F(ProgramTest, TheAccessibilityTreeNamesEveryControlAndFollowsTheGame)
             EXPECT_FALSE(node.name.isEmpty()) << "a " << node.role.toStdString() << " without a name\n" << dump.str();
         }
     }
-    for (const char* button : {"Close", "Minimize", "Help", "Set Image", "Quiltara Homepage", "Lamp", "Hint"}) {
+    for (const char* button : {"Close", "Minimize", "Help", "Set Image", "About Quiltara", "Lamp", "Hint"}) {
         const Node* node = Named(nodes, button);
         ASSERT_TRUE(node) << button << "\n" << dump.str();
         EXPECT_EQ(node->role, "push button") << button;
