@@ -88,6 +88,10 @@ QSize ScaledSizeForGrid(QSize upright, GridSize grid)
 PictureUse EarlierScaledUse(QSize upright, bool wholePicture, GridSize chosen)
 {
     PictureUse use = UsePicture(upright, wholePicture);
+    if (use.scaled) {
+        use.used = WholePictureFit(upright);
+        use.offset = QPoint(0, 0);
+    }
     if (SameGrid(chosen, use.grid))
         return use;
     if (!IsOffered(upright, wholePicture, chosen))
@@ -102,11 +106,11 @@ PictureUse UsePicture(QSize upright, bool wholePicture, GridSize chosen)
 {
     PictureUse use = UsePicture(upright, wholePicture);
     const bool smaller = !SameGrid(chosen, use.grid) && IsOffered(upright, wholePicture, chosen);
-    // The largest grid of the picture at its own size is its top-left corner.
-    if (!smaller && (!use.scaled || !IsPlayableGrid(use.grid)))
+    // The largest grid: the top-left corner of the picture at its own size,
+    // or the whole-picture fit's grid, already cut whole.
+    if (!smaller)
         return use;
-    if (smaller)
-        use.grid = chosen;
+    use.grid = chosen;
     const WholeCut cut = CoverShownArea(upright, use.grid);
     use.used = cut.used;
     use.offset = cut.offset;

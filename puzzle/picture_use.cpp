@@ -39,6 +39,12 @@ PictureUse UsePicture(QSize upright, bool wholePicture)
     use.used = wholePicture ? WholePictureFit(use.upright) : use.upright;
     use.scaled = use.used != use.upright;
     use.grid = GridFromPictureSize(use.used.width(), use.used.height());
+    // The fit finds the grid; its pieces then show the whole picture.
+    if (use.scaled && use.grid.columns >= 1 && use.grid.rows >= 1) {
+        const WholeCut cut = CoverShownArea(use.upright, use.grid);
+        use.used = cut.used;
+        use.offset = cut.offset;
+    }
     return use;
 }
 

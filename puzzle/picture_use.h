@@ -29,7 +29,8 @@ QSize LargestGridArea();
 QSize WholePictureFit(QSize upright);
 
 /// The one grid rule: the upright picture, scaled to WholePictureFit when
-/// the player asked for the whole picture, cut by GridFromPictureSize.
+/// the player asked for the whole picture, cut by GridFromPictureSize; the
+/// picture so scaled is then cut as the whole picture (see CoverShownArea).
 PictureUse UsePicture(const toolkit::JpegHeader& header, bool wholePicture);
 /// The same for a picture whose upright size is known.
 PictureUse UsePicture(QSize upright, bool wholePicture);

@@ -58,10 +58,8 @@ TEST(GridChoice, EveryPictureOffersItsGridsFromThreeByThreeToItsLargest)
         const PictureUse largest = UsePicture(c.upright, c.whole);
         EXPECT_TRUE(SameGrid(grids.back(), largest.grid)) << "the largest is the picture's own cut";
         const PictureUse atLargest = UsePicture(c.upright, c.whole, grids.back());
-        EXPECT_TRUE(SameGrid(atLargest.grid, largest.grid));
+        EXPECT_EQ(atLargest.used, largest.used);
         EXPECT_EQ(atLargest.scaled, largest.scaled);
-        if (!largest.scaled)
-            EXPECT_EQ(atLargest.used, largest.used) << "the corner of the picture at its own size";
         for (std::size_t i = 0; i + 1 < grids.size(); ++i) {
             const PictureUse use = UsePicture(c.upright, c.whole, grids[i]);
             EXPECT_TRUE(use.scaled);
@@ -155,8 +153,11 @@ TEST(GridChoice, EveryScaledGridIsTheWholePictureButACentredSliver)
         EXPECT_LE(std::abs(shown.top() - (use.used.height() - 1 - shown.bottom())), 1);
         // Back in the picture's own pixels, as the chooser marks it.
         const QRect part = CutPart(use);
-        EXPECT_NEAR(100.0 * part.width() / c.upright.width(), c.keptWidth, 0.5);
-        EXPECT_NEAR(100.0 * part.height() / c.upright.height(), c.keptHeight, 0.5);
+        // Rounded outward, by up to a scaled pixel's worth at each end.
+        const double pixelX = double(c.upright.width()) / use.used.width();
+        const double pixelY = double(c.upright.height()) / use.used.height();
+        EXPECT_NEAR(part.width(), c.keptWidth / 100 * c.upright.width(), 2 * pixelX + 1);
+        EXPECT_NEAR(part.height(), c.keptHeight / 100 * c.upright.height(), 2 * pixelY + 1);
         EXPECT_LE(std::abs(part.left() - (c.upright.width() - 1 - part.right())), c.upright.width() / use.used.width() + 1);
         EXPECT_LE(std::abs(part.top() - (c.upright.height() - 1 - part.bottom())),
                   c.upright.height() / use.used.height() + 1);
