@@ -86,14 +86,14 @@ void TForm2::ShowFolderOf(const std::string& folder)
 
 QString TForm2::OpeningFolder() const
 {
-    if (CurrentPicture.empty())
+    if (CurrentPicture.empty() || chooser::PictureFolderPinned())
         return chooser::PictureFolder();
     return toolkit::NameFromBytes(chooser::OpeningPlaceFor(CurrentPicture).folder);
 }
 
 void TForm2::ChooseCurrentPicture()
 {
-    if (CurrentPicture.empty())
+    if (CurrentPicture.empty() || chooser::PictureFolderPinned())
         return;
     const chooser::OpeningPlace place = chooser::OpeningPlaceFor(CurrentPicture);
     if (place.picture.empty())

@@ -63,6 +63,7 @@ TEST_F(ChooserOpeningTest, OpensAtTheCurrentPictureChosenAndPreviewedWithItsGrid
 {
     folder.WritePicture("trips/sea/a.jpg", 400, 300);
     folder.WritePicture("trips/sea/b.jpg", 640, 480);
+    chooser::SetPictureFolder(QString());  // the folder no longer pinned, as in the game
     TForm2 form(nullptr);
     form.GridProposedFor = [](const std::string&) { return puzzle::GridSize {4, 4}; };
     form.CurrentPicture = folder.File("trips/sea/b.jpg");
@@ -79,6 +80,7 @@ TEST_F(ChooserOpeningTest, OpensAtTheCurrentPictureChosenAndPreviewedWithItsGrid
 TEST_F(ChooserOpeningTest, AGoneFolderOpensTheNearestAboveAndTheShippedPictureTheProgramsFolder)
 {
     std::filesystem::create_directories(folder.File("trips/empty"));
+    chooser::SetPictureFolder(QString());
     {
         TForm2 form(nullptr);
         form.CurrentPicture = folder.File("trips/sea/deep/b.jpg");
@@ -94,6 +96,7 @@ TEST_F(ChooserOpeningTest, AGoneFolderOpensTheNearestAboveAndTheShippedPictureTh
         EXPECT_EQ(Shown(form), Path("trips/empty"));
         EXPECT_EQ(form.ChosenPath(), TForm2::NoFile);
     }
+    chooser::SetPictureFolder(Path("puzzle/"));  // the program's own, which tests have not
     {
         TForm2 form(nullptr);
         form.show();
