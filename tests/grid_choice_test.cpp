@@ -292,3 +292,33 @@ TEST(WholePictureCut, TheBorderPiecesShowThePicturesEdges)
     EXPECT_TRUE(near(pieces.Entry(PieceNumber(2, 1, 3)).pixel(CoreRight - 1, 48), qRgb(230, 200, 30)));
     EXPECT_TRUE(near(pieces.Entry(PieceNumber(1, 1, 3)).pixel(56, 48), qRgb(40, 160, 40)));
 }
+
+// A game kept before every smaller grid showed the whole picture is cut as
+// it was then: the picture scaled to the size its grid was found at, and
+// its top-left corner.
+TEST(WholePictureCut, AGameKeptFromTheEarlierScalingIsCutAsItWas)
+{
+    testing_support::TempFolder folder;
+    folder.WritePicture("photo.jpg", 900, 700);
+    folder.WritePicture("bg.jpg", 900, 620);
+    const std::string path = folder.File("photo.jpg");
+    const QImage background = toolkit::DecodeJpeg(folder.File("bg.jpg")).convertToFormat(QImage::Format_RGB32);
+    const toolkit::ImageList masks = MakeOutlineTemplates();
+    const GridSize grid {3, 3};
+    const PictureUse earlier = EarlierScaledUse(QSize(900, 700), false, grid);
+    ASSERT_TRUE(earlier.scaled);
+    ASSERT_NE(earlier.used, UsePicture(QSize(900, 700), false, grid).used);
+
+    Board board;
+    RandomGenerator random;
+    toolkit::ImageList pieces {PieceBoxWidth, PieceBoxHeight};
+    toolkit::ImageList backgrounds {PieceBoxWidth, PieceBoxHeight};
+    PieceCutter cutter(masks);
+    BuildOutput output {board, {pieces, backgrounds}, {}};
+    BuildInput input {path, folder.File("bg.jpg"), background, grid, 900, true, false};
+    input.earlierScaling = true;
+    BuildPuzzle(input, cutter, random, output);
+    QImage source = toolkit::DecodeUprightScaled(path, earlier.used).convertToFormat(QImage::Format_RGB32);
+    MakeKeyColourSolid(source);
+    testing_support::ExpectPiecesCutFrom(source, background, board, grid, masks, pieces, backgrounds);
+}
