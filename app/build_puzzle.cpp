@@ -46,6 +46,7 @@ void TForm1::Button2Click(Background background)
     bestTimeToFind_ = true;
     if (WinNews)
         WinNews->hide();
+    laidOutEarlier_ = false;  // a new game is cut as every game now is
     CutPuzzle(background, EdgeCodes::Fresh);
     DealPieces();
     ShowBuiltPuzzle();
@@ -61,7 +62,8 @@ void TForm1::CutPuzzle(Background background, EdgeCodes edges)
 
     const puzzle::GridSize grid {ColCount, RowCount};
     const puzzle::BuildInput input {ImagePath, BackgroundPath, BoardBackground, grid, width(),
-                                    background == Background::JustDecoded, WholePicture, edges == EdgeCodes::AsOnBoard};
+                                    background == Background::JustDecoded, WholePicture, edges == EdgeCodes::AsOnBoard,
+                                    laidOutEarlier_};
     if (TakeEarlyBuild(input))
         return;
     try {

@@ -1,5 +1,6 @@
 // The choose-image button: the image chooser, and taking the chosen picture.
 #include "app/main_window.h"
+#include "app/early_start.h"
 
 #include "toolkit/file_names.h"
 #include "ui/picture_button.h"
@@ -25,6 +26,8 @@ void TForm1::Button5Click()
         // clock counts on meanwhile.
         const auto chooser = std::make_unique<TForm2>(this);
         chooser->SetWholePicture(WholePicture);
+        // The shipped picture opens the chooser where the shipped pictures are.
+        chooser->CurrentPicture = ImagePath == start_files::kDefaultPicture ? std::string() : ImagePath;
         chooser->GridProposedFor = [grids = puzzle::ReadPictureGrids()](const std::string& path) {
             return puzzle::RememberedGrid(grids, path);
         };

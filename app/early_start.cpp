@@ -66,6 +66,7 @@ std::unique_ptr<EarlyBuild> BuildFor(const EarlyFiles& files, QImage decodedBack
         play::PutOnBoard(*kept, build->board);
         build->boardBefore = build->board;
         build->keepEdgeCodes = true;
+        build->earlierScaling = kept->earlierScaling;
     }
     const toolkit::ImageList masks = puzzle::MakeOutlineTemplates();
     puzzle::PieceCutter cutter(masks);
@@ -73,7 +74,8 @@ std::unique_ptr<EarlyBuild> BuildFor(const EarlyFiles& files, QImage decodedBack
     puzzle::BuildOutput output {build->board, {build->pieces, build->backgrounds}, {}};
     puzzle::BuildPuzzleOverBackground(background,
                                       {build->picturePath, build->backgroundPath, background, build->grid,
-                                       build->windowWidth, true, build->wholePicture, build->keepEdgeCodes},
+                                       build->windowWidth, true, build->wholePicture, build->keepEdgeCodes,
+                                       build->earlierScaling},
                                       cutter, random, output);
     build->boardPicture = std::move(output.boardPicture);
     return build;
@@ -124,7 +126,8 @@ bool EarlyBuild::Fits(const puzzle::BuildInput& input, const puzzle::Board& boar
     return input.picturePath == picturePath && input.backgroundPath == backgroundPath &&
            input.grid.columns == grid.columns && input.grid.rows == grid.rows && input.windowWidth == windowWidth &&
            input.backgroundJustDecoded && input.wholePicture == wholePicture &&
-           input.keepEdgeCodes == keepEdgeCodes && input.boardBackground.isNull() &&
+           input.keepEdgeCodes == keepEdgeCodes && input.earlierScaling == earlierScaling &&
+           input.boardBackground.isNull() &&
            (!keepEdgeCodes || SameCells(boardNow, boardBefore, grid));
 }
 

@@ -46,6 +46,7 @@ struct EarlyBuild {
     int windowWidth = 0;
     bool wholePicture = false;
     bool keepEdgeCodes = false;
+    bool earlierScaling = false;  ///< the kept game is cut as scaled before (see EarlierScaledUse)
     puzzle::Board boardBefore;  ///< the kept game as it was put on the board, when keepEdgeCodes
     puzzle::Board board;
     toolkit::ImageList pieces;

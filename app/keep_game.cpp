@@ -38,6 +38,7 @@ void TForm1::KeepGame()
     play::KeptGame game =
         play::CaptureGame(ImagePath, *laidOutStamp_, Board, {ColCount, RowCount}, Tray, ElapsedSeconds, inHand);
     game.scaled = laidOutScaled_;
+    game.earlierScaling = laidOutScaled_ && laidOutEarlier_;
     keeper_.Keep(std::move(game));
 }
 
@@ -71,6 +72,7 @@ bool TForm1::ResumeKeptGame()
         return false;
     if (WinNews)
         WinNews->hide();
+    laidOutEarlier_ = kept->earlierScaling;
     ShowKeptGame(*kept);
     ImLamp->SetPicture(lamp1->Picture());
     GameStopped = false;

@@ -248,6 +248,7 @@ private:
     std::string laidOutFor_;  ///< the picture the window and its puzzle were made for
     bool laidOutWhole_ = false;  ///< and whether it was made of the whole picture
     bool laidOutScaled_ = false;  ///< and whether that picture was scaled down for it
+    bool laidOutEarlier_ = false;  ///< and whether it is a kept game cut as scaled before (see EarlierScaledUse)
     bool hintToDraw_ = false;  ///< the last build's pieces are not yet on the hint picture
     play::BoardCursor cursor_;  ///< the keyboard's place on the board
     ui::CellFrame* cursorFrame_ = nullptr;

@@ -30,6 +30,7 @@ void TForm1::NewImage(Background background)
     laidOutFor_ = ImagePath;
     laidOutWhole_ = WholePicture;
     laidOutScaled_ = use.scaled;
+    laidOutEarlier_ = false;
     ColCount = grid.columns;
     RowCount = grid.rows;
     const MainWindowLayout layout = LayOutMainWindow(grid);

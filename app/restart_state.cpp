@@ -35,6 +35,7 @@ void TForm1::KeepForRestart()
     if (GameStopped && laidOutStamp_ && laidOutFor_ == ImagePath) {
         play::KeptGame game = play::CaptureGame(ImagePath, *laidOutStamp_, Board, {ColCount, RowCount}, Tray, 0);
         game.scaled = laidOutScaled_;
+        game.earlierScaling = laidOutScaled_ && laidOutEarlier_;
         if (play::IsSound(game)) {
             snapshot.game = std::move(game);
             snapshot.state = Label1->palette().color(QPalette::WindowText) == kWonClockColour ? play::RestartSnapshot::State::Won
@@ -63,6 +64,7 @@ bool TForm1::ResumeFromSnapshot()
         return false;
     if (WinNews)
         WinNews->hide();
+    laidOutEarlier_ = game.earlierScaling;
     ShowKeptGame(game);
     if (Tray.Shown() < 0)
         PieceWindow->hide();  // nothing to show: shaped to nothing before it was ever shown, it would show a pixel

@@ -167,10 +167,14 @@ int main(int, char** argv)
     std::printf("%-28s %9.2f ms  %6.3f x full decode\n", "whole fit decode", fit, fit / decode);
     std::printf("%-28s %9.2f ms  %6.3f x full decode\n", ("whole fit build " + GridName(fitGrid)).c_str(), fitBuild,
                 fitBuild / decode);
-    for (const puzzle::GridSize grid : offered) {
-        const double ms = MedianMs([&] { build(grid, false); }, 3);
-        std::printf("%-28s %9.2f ms  %6.3f x full decode  %6.3f x whole fit build (target <= 1.0)\n",
-                    ("build " + GridName(grid)).c_str(), ms, ms / decode, ms / fitBuild);
+    // Every grid below the largest is the whole photo scaled; the largest is
+    // its top-left corner at its own size.
+    const double largestMs = MedianMs([&] { build(offered.back(), false); }, 3);
+    for (const puzzle::GridSize& grid : offered) {
+        const double ms = &grid == &offered.back() ? largestMs : MedianMs([&] { build(grid, false); }, 3);
+        std::printf("%-28s %9.2f ms  %6.3f x full decode  %6.3f x whole fit build (target <= 1.0)  %6.3f x %s corner\n",
+                    ("build " + GridName(grid)).c_str(), ms, ms / decode, ms / fitBuild, ms / largestMs,
+                    GridName(offered.back()).c_str());
     }
 
     const double decode12 = MedianMs([&] { toolkit::DecodeJpeg(photo12); });

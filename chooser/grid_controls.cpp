@@ -82,7 +82,8 @@ bool TForm2::IsGridStepKey(const QKeyEvent& event)
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && IsGridStepKey(*static_cast<QKeyEvent*>(event))) {
+    if (event->type() == QEvent::KeyPress
+        && (IsGridStepKey(*static_cast<QKeyEvent*>(event)) || IsFolderKey(*static_cast<QKeyEvent*>(event)))) {
         keyPressEvent(static_cast<QKeyEvent*>(event));
         return true;
     }

@@ -106,6 +106,7 @@ void TForm2::CreateControls()
 
     CreateWholePictureControls();
     CreateGridControls();
+    CreateFolderButtons();
     BestTimeLabel = new ui::TextLabel(QString(), this);
     QFont bestTimeFont(QStringLiteral("MS Sans Serif"));
     bestTimeFont.setPixelSize(12);
@@ -147,6 +148,10 @@ void TForm2::keyPressEvent(QKeyEvent* event)
     }
     if (returnKey || (key == Qt::Key_Space && ImYes->hasFocus())) {
         ui::RunHandler([this] { ImYesClick(); });
+        return;
+    }
+    if (IsFolderKey(*event)) {
+        FolderKeyPressed(*event);
         return;
     }
     if (IsGridStepKey(*event)) {
@@ -197,10 +202,11 @@ void TForm2::FormShow()
     ImNo->SetLayoutPos(kNoPlace);
     try {
         ShowBackground();
-        ShellTreeView1->SetPath(chooser::PictureFolder());
+        ShellTreeView1->SetPath(OpeningFolder());
         SetWindowShape();
         ShellTreeView1->resize(ShellTreeView1->width(), height() - 2);
         ShellListView1->resize(ShellListView1->width(), height() - 2);
+        ChooseCurrentPicture();
     } catch (const std::exception& failure) {
         ui::ShowErrorBox(failure.what());
     }

@@ -68,6 +68,10 @@ public:
     /// the one it was last played at. Given by the owner; nothing, or a grid
     /// the picture does not offer, proposes its largest.
     std::function<std::optional<puzzle::GridSize>(const std::string& path)> GridProposedFor;
+    /// The picture being played (path bytes), given by the owner: the
+    /// chooser opens at its folder with it chosen (see OpeningPlaceFor).
+    /// Empty, for the shipped picture, opens at the program's picture folder.
+    std::string CurrentPicture;
 
     void FormShow();
     static bool ShellListView1AddFolder(const QString& name, bool isFolder);
@@ -102,6 +106,8 @@ public:
     ui::PictureButton* GridFewer = nullptr;  ///< left of Label1: fewer pieces
     ui::PictureButton* GridMore = nullptr;   ///< right of Label1: more pieces
     ui::TextLabel* RefusalLabel = nullptr; ///< why a picture too small cannot be taken
+    ui::PictureButton* PicturesButton = nullptr;  ///< left of the tick: to the player's Pictures folder (Alt+P)
+    ui::PictureButton* HomeButton = nullptr;      ///< beside it: to the home folder (Alt+Home)
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -120,6 +126,16 @@ private:
     void ShowGridLabel(int columns, int rows);
     void CreateWholePictureControls();
     void CreateGridControls();
+    void CreateFolderButtons();
+    /// Alt+P and Alt+Home, wherever the focus is: the lists would take
+    /// Home and letters for themselves.
+    static bool IsFolderKey(const QKeyEvent& event);
+    void FolderKeyPressed(const QKeyEvent& event);
+    /// Shows the folder (path bytes) in the tree and the list.
+    void ShowFolderOf(const std::string& folder);
+    QString OpeningFolder() const;
+    /// Chooses and previews CurrentPicture where the list shows it.
+    void ChooseCurrentPicture();
     void PlaceGridControls();
     static bool IsGridStepKey(const QKeyEvent& event);
     /// The previewed picture as the current choice uses it: the marked

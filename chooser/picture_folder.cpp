@@ -26,4 +26,9 @@ void SetPictureFolder(const QString& folder)
     FolderInUse() = folder;
 }
 
+bool PictureFolderPinned()
+{
+    return !FolderInUse().isEmpty();
+}
+
 }  // namespace chooser

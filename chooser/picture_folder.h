@@ -11,5 +11,8 @@ QString PictureFolder();
 /// Opens the chooser at another folder from now on (tests have no pictures
 /// beside their program); an empty string goes back to the program's own.
 void SetPictureFolder(const QString& folder);
+/// A folder set by SetPictureFolder pins the chooser there, whatever picture
+/// is current, so that tests find their pictures where they put them.
+bool PictureFolderPinned();
 
 }  // namespace chooser

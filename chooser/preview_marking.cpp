@@ -27,12 +27,17 @@ QRect PreviewCutPart(QSize preview, const puzzle::PictureUse& use)
 {
     const QRect whole(QPoint(0, 0), preview);
     // A refused picture becomes no puzzle at all: the reason says so instead.
-    if (!puzzle::CutLeavesOut(use) || !IsAcceptableGrid(use.grid.columns, use.grid.rows))
+    // The corner cut is marked only where it leaves out more than the grid
+    // rule's margins; a scaled picture wherever its sliver shows.
+    if ((!use.scaled && !puzzle::CutLeavesOut(use)) || !IsAcceptableGrid(use.grid.columns, use.grid.rows))
         return whole;
     const QRect part = puzzle::CutPart(use);
-    const QSize size(Scaled(part.width(), preview.width(), use.upright.width()),
-                     Scaled(part.height(), preview.height(), use.upright.height()));
-    return QRect(QPoint(0, 0), size.expandedTo(QSize(1, 1))) & whole;
+    const int left = Scaled(part.left(), preview.width(), use.upright.width());
+    const int top = Scaled(part.top(), preview.height(), use.upright.height());
+    const int right = Scaled(part.right() + 1, preview.width(), use.upright.width());
+    const int bottom = Scaled(part.bottom() + 1, preview.height(), use.upright.height());
+    const QRect kept(QPoint(left, top), QSize(right - left, bottom - top).expandedTo(QSize(1, 1)));
+    return kept & whole;
 }
 
 QImage MarkCutPart(const QImage& preview, const puzzle::PictureUse& use)

@@ -8,9 +8,10 @@
 
 namespace chooser {
 
-/// The part of a preview that the cut uses, in the preview's pixels; the
-/// whole preview when the cut leaves nothing out beyond the grid rule's
-/// margins, or when the grid is too small to be taken.
+/// The part of a preview that becomes the puzzle, in the preview's pixels;
+/// the whole preview when a corner cut leaves nothing out beyond the grid
+/// rule's margins, when a scaled picture's sliver is under a preview pixel,
+/// or when the grid is too small to be taken.
 QRect PreviewCutPart(QSize preview, const puzzle::PictureUse& use);
 
 /// The preview with the part that the cut leaves out dimmed, so that the

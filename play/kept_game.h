@@ -38,6 +38,10 @@ struct KeptGame {
     /// Cut from the picture scaled down whole rather than from its top-left
     /// corner: the same file and grid can make either puzzle.
     bool scaled = false;
+    /// Cut at a scaled grid by an earlier version, whose scaling left part
+    /// of the picture out: the game goes on cut as it was (see
+    /// puzzle::EarlierScaledUse). Only with `scaled`.
+    bool earlierScaling = false;
 };
 
 /// The longest game a kept clock may hold: far beyond what the clock shows.

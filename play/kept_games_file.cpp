@@ -37,14 +37,28 @@ bool Value(std::string_view line, std::string_view key, std::string_view& value)
 
 constexpr long long kLargest = 0x7fffffffffffffffLL;
 
+// The kind of cut, last on an entry's "game" line. Games kept before every
+// scaled grid showed the whole picture have 1 there, and go on as they were.
+constexpr long long kCornerCut = 0;
+constexpr long long kEarlierScaledCut = 1;
+constexpr long long kWholeCut = 2;
+
+long long CutNumber(const KeptGame& game)
+{
+    if (!game.scaled)
+        return kCornerCut;
+    return game.earlierScaling ? kEarlierScaledCut : kWholeCut;
+}
+
 /// One entry: the six lines after its "game" line. `line` is left at the
 /// last line read.
 bool ParseEntry(std::string_view head, Lines& lines, std::string_view& line, KeptGame& game)
 {
     std::vector<long long> numbers;
-    if (!ReadNumbers(head, 5, numbers, -1, kLongestKeptSeconds) || (numbers[4] != 0 && numbers[4] != 1))
+    if (!ReadNumbers(head, 5, numbers, -1, kLongestKeptSeconds) || numbers[4] < kCornerCut || numbers[4] > kWholeCut)
         return false;
-    game.scaled = numbers[4] == 1;
+    game.scaled = numbers[4] != kCornerCut;
+    game.earlierScaling = numbers[4] == kEarlierScaledCut;
     game.elapsedSeconds = static_cast<std::int32_t>(numbers[0]);
     game.grid = {static_cast<std::int32_t>(numbers[1]), static_cast<std::int32_t>(numbers[2])};
     game.stackTop = static_cast<std::int32_t>(numbers[3]);
@@ -119,7 +133,7 @@ std::string FormatKeptGames(const std::vector<KeptGame>& games)
     text += '\n';
     for (const KeptGame& game : games) {
         text += "game " + std::to_string(game.elapsedSeconds) + ' ' + std::to_string(game.grid.columns) + ' '
-            + std::to_string(game.grid.rows) + ' ' + std::to_string(game.stackTop) + ' ' + (game.scaled ? "1" : "0")
+            + std::to_string(game.grid.rows) + ' ' + std::to_string(game.stackTop) + ' ' + std::to_string(CutNumber(game))
             + '\n';
         text += "picture " + game.picture + '\n';
         text += "stamp " + std::to_string(game.stamp.size) + ' ' + std::to_string(game.stamp.modifiedNs) + ' '

@@ -1,6 +1,7 @@
 #include "puzzle/grid_choice.h"
 
 #include "toolkit/jpeg_file.h"
+#include "puzzle/whole_cut.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -51,6 +52,12 @@ GridSize GridOf(QSize size)
     return GridFromPictureSize(size.width(), size.height());
 }
 
+bool IsOffered(QSize upright, bool wholePicture, GridSize grid)
+{
+    const std::vector<GridSize> offered = OfferedGrids(upright, wholePicture);
+    return std::any_of(offered.begin(), offered.end(), [&](GridSize g) { return SameGrid(g, grid); });
+}
+
 }  // namespace
 
 std::vector<GridSize> OfferedGrids(QSize upright, bool wholePicture)
@@ -78,15 +85,16 @@ QSize ScaledSizeForGrid(QSize upright, GridSize grid)
     return SizeWithCount(upright, ByColumns(upright) ? grid.columns : grid.rows);
 }
 
-PictureUse UsePicture(QSize upright, bool wholePicture, GridSize chosen)
+PictureUse EarlierScaledUse(QSize upright, bool wholePicture, GridSize chosen)
 {
     PictureUse use = UsePicture(upright, wholePicture);
+    if (use.scaled) {
+        use.used = WholePictureFit(upright);
+        use.offset = QPoint(0, 0);
+    }
     if (SameGrid(chosen, use.grid))
         return use;
-    const std::vector<GridSize> offered = OfferedGrids(upright, wholePicture);
-    const bool isOffered =
-        std::any_of(offered.begin(), offered.end(), [&](GridSize g) { return SameGrid(g, chosen); });
-    if (!isOffered)
+    if (!IsOffered(upright, wholePicture, chosen))
         return use;
     use.used = ScaledSizeForGrid(upright, chosen);
     use.scaled = true;
@@ -94,9 +102,30 @@ PictureUse UsePicture(QSize upright, bool wholePicture, GridSize chosen)
     return use;
 }
 
+PictureUse UsePicture(QSize upright, bool wholePicture, GridSize chosen)
+{
+    PictureUse use = UsePicture(upright, wholePicture);
+    const bool smaller = !SameGrid(chosen, use.grid) && IsOffered(upright, wholePicture, chosen);
+    // The largest grid: the top-left corner of the picture at its own size,
+    // or the whole-picture fit's grid, already cut whole.
+    if (!smaller)
+        return use;
+    use.grid = chosen;
+    const WholeCut cut = CoverShownArea(upright, use.grid);
+    use.used = cut.used;
+    use.offset = cut.offset;
+    use.scaled = true;
+    return use;
+}
+
 PictureUse UsePicture(const toolkit::JpegHeader& header, bool wholePicture, GridSize chosen)
 {
     return UsePicture(toolkit::UprightSize(header), wholePicture, chosen);
+}
+
+PictureUse EarlierScaledUse(const toolkit::JpegHeader& header, bool wholePicture, GridSize chosen)
+{
+    return EarlierScaledUse(toolkit::UprightSize(header), wholePicture, chosen);
 }
 
 }  // namespace puzzle

@@ -1,6 +1,7 @@
 #include "puzzle/picture_use.h"
 
 #include "puzzle/cutter.h"
+#include "puzzle/whole_cut.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,20 +39,32 @@ PictureUse UsePicture(QSize upright, bool wholePicture)
     use.used = wholePicture ? WholePictureFit(use.upright) : use.upright;
     use.scaled = use.used != use.upright;
     use.grid = GridFromPictureSize(use.used.width(), use.used.height());
+    // The fit finds the grid; its pieces then show the whole picture.
+    if (use.scaled && use.grid.columns >= 1 && use.grid.rows >= 1) {
+        const WholeCut cut = CoverShownArea(use.upright, use.grid);
+        use.used = cut.used;
+        use.offset = cut.offset;
+    }
     return use;
 }
 
 QRect CutPart(const PictureUse& use)
 {
-    const QSize area = CutArea(use.grid).boundedTo(use.used);
     if (!use.scaled)
-        return QRect(QPoint(0, 0), area.expandedTo(QSize(0, 0)));
+        return QRect(QPoint(0, 0), CutArea(use.grid).boundedTo(use.used).expandedTo(QSize(0, 0)));
+    const QRect shown = ShownArea(use.grid).translated(-use.offset) & QRect(QPoint(0, 0), use.used);
+    if (shown.isEmpty())
+        return {};
     // Back in the upright picture's pixels, rounded outward.
-    const double sx = double(use.upright.width()) / use.used.width();
-    const double sy = double(use.upright.height()) / use.used.height();
-    const QSize part(std::min(use.upright.width(), static_cast<int>(std::ceil(area.width() * sx))),
-                     std::min(use.upright.height(), static_cast<int>(std::ceil(area.height() * sy))));
-    return QRect(QPoint(0, 0), part.expandedTo(QSize(0, 0)));
+    const auto back = [](int at, int upright, int used, bool up) {
+        const double exact = double(at) * upright / used;
+        return std::clamp(static_cast<int>(up ? std::ceil(exact - 1e-9) : std::floor(exact + 1e-9)), 0, upright);
+    };
+    const QSize upright = use.upright, used = use.used;
+    return QRect(QPoint(back(shown.left(), upright.width(), used.width(), false),
+                        back(shown.top(), upright.height(), used.height(), false)),
+                 QPoint(back(shown.right() + 1, upright.width(), used.width(), true) - 1,
+                        back(shown.bottom() + 1, upright.height(), used.height(), true) - 1));
 }
 
 bool CutLeavesOut(const PictureUse& use)

@@ -15,6 +15,10 @@ struct PictureUse {
     QSize used;     ///< what the cut reads from: the upright picture, or it scaled down whole
     bool scaled = false;
     GridSize grid;
+    /// Where `used`'s top-left lies in the cut area: (0, 0) for the corner
+    /// cut; for the whole picture scaled to a grid, so placed that the pieces
+    /// show all of it but a centred sliver (see CoverShownArea).
+    QPoint offset;
 };
 
 /// The picture area that the largest grid shows.
@@ -25,12 +29,15 @@ QSize LargestGridArea();
 QSize WholePictureFit(QSize upright);
 
 /// The one grid rule: the upright picture, scaled to WholePictureFit when
-/// the player asked for the whole picture, cut by GridFromPictureSize.
+/// the player asked for the whole picture, cut by GridFromPictureSize; the
+/// picture so scaled is then cut as the whole picture (see CoverShownArea).
 PictureUse UsePicture(const toolkit::JpegHeader& header, bool wholePicture);
 /// The same for a picture whose upright size is known.
 PictureUse UsePicture(QSize upright, bool wholePicture);
 
-/// The part of the upright picture that the cut reads, in its own pixels.
+/// The part of the upright picture that becomes the puzzle, in its own
+/// pixels: for the corner cut, the area the cut reads from the top-left; for
+/// a scaled picture, the part the pieces show, rounded outward.
 QRect CutPart(const PictureUse& use);
 
 /// The cut leaves out more of the picture than the grid rule's margins, a

@@ -6,6 +6,7 @@
 #include "puzzle/grid_choice.h"
 #include "puzzle/key_colour.h"
 #include "puzzle/picture_use.h"
+#include "puzzle/whole_cut.h"
 
 namespace puzzle {
 namespace {
@@ -30,12 +31,15 @@ void CutPicture(const BuildInput& input, PieceCutter& cutter, BuildOutput& outpu
 {
     const QSize area = CutArea(input.grid);
     const toolkit::JpegHeader header = toolkit::ReadJpegHeader(input.picturePath);
-    const PictureUse use = UsePicture(header, input.wholePicture, input.grid);
+    const PictureUse use = input.earlierScaling ? EarlierScaledUse(header, input.wholePicture, input.grid)
+                                                : UsePicture(header, input.wholePicture, input.grid);
     if (use.scaled || header.orientation != 1) {
         // Turned or scaled, the area is no larger than the largest grid's and
         // is held whole for the cut; the picture itself never is.
         QImage picture = use.scaled ? toolkit::DecodeUprightScaled(input.picturePath, use.used)
                                     : toolkit::DecodeUprightTopLeft(input.picturePath, area.width(), area.height());
+        if (use.offset != QPoint(0, 0))
+            picture = PlaceForCut(picture, use.offset, input.grid);
         MakeKeyColourSolid(picture);
         cutter.CutPieces(picture, input.boardBackground, output.board, input.grid, output.lists);
         return;

@@ -28,6 +28,9 @@ struct BuildInput {
     /// The board already holds the edge codes to cut, those of a game that
     /// is resumed: the same shapes come back instead of fresh ones.
     bool keepEdgeCodes = false;
+    /// The game resumed was kept by an earlier version at a scaled grid: its
+    /// pieces are cut as they were then (see EarlierScaledUse).
+    bool earlierScaling = false;
 };
 
 /// What a build writes. A step that fails leaves what the steps before it

@@ -8,6 +8,7 @@
 #include "puzzle/outline_templates.h"
 #include "puzzle/picture_grids.h"
 #include "puzzle/puzzle_build.h"
+#include "puzzle/whole_cut.h"
 #include "tests/support/cut_checks.h"
 #include "tests/support/temp_folder.h"
 #include "tools/jpeg_writer.h"
@@ -63,12 +64,16 @@ TEST(GridChoice, EveryPictureOffersItsGridsFromThreeByThreeToItsLargest)
             const PictureUse use = UsePicture(c.upright, c.whole, grids[i]);
             EXPECT_TRUE(use.scaled);
             EXPECT_TRUE(SameGrid(use.grid, grids[i]));
-            EXPECT_TRUE(SameGrid(GridFromPictureSize(use.used.width(), use.used.height()), grids[i]));
             EXPECT_LE(use.used.width(), c.upright.width());
             EXPECT_LE(use.used.height(), c.upright.height());
-            // The picture's shape, to the pixel lost in rounding down.
+            // The picture's shape, to the pixel lost in rounding.
             const double across = double(use.used.width()) * c.upright.height() / c.upright.width();
             EXPECT_NEAR(use.used.height(), across, 1.0);
+            // Games kept before go on cut from the size the grid was found at.
+            const PictureUse earlier = EarlierScaledUse(c.upright, c.whole, grids[i]);
+            EXPECT_TRUE(earlier.scaled);
+            EXPECT_EQ(earlier.offset, QPoint(0, 0));
+            EXPECT_TRUE(SameGrid(GridFromPictureSize(earlier.used.width(), earlier.used.height()), grids[i]));
         }
     }
 }
@@ -96,11 +101,71 @@ TEST(GridChoice, AGridNotOfferedGivesTheLargestAndOneGridIsOnePuzzle)
     }
     // The whole-picture fit's grid is among the smaller grids of the corner's
     // list: it is cut from the same size whichever way it was reached.
-    const PictureUse fit = UsePicture(photo, true);
+    const PictureUse fit = UsePicture(photo, true, {});
     ASSERT_TRUE(fit.scaled);
     const PictureUse reached = UsePicture(photo, false, fit.grid);
     EXPECT_TRUE(reached.scaled);
     EXPECT_EQ(reached.used, fit.used);
+    EXPECT_EQ(reached.offset, fit.offset);
+}
+
+// Every grid below the largest, and the whole picture at its grid, is all of
+// the picture: scaled so that one side just spans what the pieces show, with
+// only the sliver the two shapes differ by left out of the other, half at
+// each end. The kept share of that side is the grid's shape over the
+// picture's, the least any cut of the whole could lose.
+TEST(GridChoice, EveryScaledGridIsTheWholePictureButACentredSliver)
+{
+    struct Case {
+        QSize upright;
+        bool whole;
+        GridSize grid;
+        double keptWidth;  ///< percent of the picture's width the pieces show
+        double keptHeight;
+    };
+    const Case cases[] = {
+        {{4000, 3000}, false, {4, 4}, 91.6, 100},
+        {{4000, 3000}, false, {3, 3}, 91.3, 100},
+        {{4000, 3000}, false, {9, 8}, 100, 96.9},
+        {{3000, 4000}, false, {4, 7}, 92.8, 100},
+        {{4000, 3000}, true, {10, 9}, 100, 98.1},   // the whole-picture fit's own grid
+        {{3000, 4000}, true, {6, 10}, 97.7, 100},
+        {{640, 480}, false, {3, 3}, 91.3, 100},
+        {{640, 480}, false, {4, 4}, 91.6, 100},
+        {{640, 480}, false, {5, 5}, 91.7, 100},
+        {{640, 480}, false, {6, 6}, 91.6, 100},
+        {{640, 480}, false, {7, 7}, 91.7, 100},
+        {{1000, 250}, true, {10, 3}, 100, 97.7},     // a panorama
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.upright.width() << " x " << c.upright.height() << " at " << c.grid.columns
+                                        << " x " << c.grid.rows << " whole " << c.whole);
+        const PictureUse use = UsePicture(c.upright, c.whole, c.grid);
+        ASSERT_TRUE(SameGrid(use.grid, c.grid));
+        ASSERT_TRUE(use.scaled);
+        // What the pieces show, in the scaled picture: covered, to its edges
+        // on one side.
+        const QRect shown = ShownArea(use.grid).translated(-use.offset);
+        EXPECT_TRUE(QRect(QPoint(0, 0), use.used).contains(shown));
+        EXPECT_TRUE(shown.width() == use.used.width() || shown.height() == use.used.height());
+        // Centred: the two ends lose the same, to the odd pixel.
+        EXPECT_LE(std::abs(shown.left() - (use.used.width() - 1 - shown.right())), 1);
+        EXPECT_LE(std::abs(shown.top() - (use.used.height() - 1 - shown.bottom())), 1);
+        // Back in the picture's own pixels, as the chooser marks it.
+        const QRect part = CutPart(use);
+        // Rounded outward, by up to a scaled pixel's worth at each end.
+        const double pixelX = double(c.upright.width()) / use.used.width();
+        const double pixelY = double(c.upright.height()) / use.used.height();
+        EXPECT_NEAR(part.width(), c.keptWidth / 100 * c.upright.width(), 2 * pixelX + 1);
+        EXPECT_NEAR(part.height(), c.keptHeight / 100 * c.upright.height(), 2 * pixelY + 1);
+        EXPECT_LE(std::abs(part.left() - (c.upright.width() - 1 - part.right())), c.upright.width() / use.used.width() + 1);
+        EXPECT_LE(std::abs(part.top() - (c.upright.height() - 1 - part.bottom())),
+                  c.upright.height() / use.used.height() + 1);
+    }
+    // The largest grid of a picture at its own size stays its top-left corner.
+    const PictureUse corner = UsePicture(QSize(640, 480), false, {8, 7});
+    EXPECT_FALSE(corner.scaled);
+    EXPECT_EQ(CutPart(corner), QRect(0, 0, 610, 447));
 }
 
 TEST(PictureGrids, TheFileReadsBackAndDamageCostsOnlyItsLine)
@@ -168,6 +233,8 @@ TEST(NoSeeThrough, PureWhiteInAPhotoIsCutSolidWhicheverWayItIsCut)
         QImage source = use.scaled ? toolkit::DecodeUprightScaled(path, use.used) : toolkit::DecodeJpeg(path);
         source = source.convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(source.pixel(5, 5) & 0xffffffu, kSeeThroughColour) << "the fixture holds pure white";
+        if (use.scaled)
+            source = PlaceForCut(source, use.offset, grid);
 
         Board board;
         RandomGenerator random;
@@ -180,4 +247,78 @@ TEST(NoSeeThrough, PureWhiteInAPhotoIsCutSolidWhicheverWayItIsCut)
         MakeKeyColourSolid(source);
         testing_support::ExpectPiecesCutFrom(source, background, board, grid, masks, pieces, backgrounds);
     }
+}
+
+// The pieces of a smaller grid reach the picture's edges: a photo framed by
+// thin strips shows them on its border pieces, top and bottom whole, and
+// left and right as far as the centred sliver leaves them.
+TEST(WholePictureCut, TheBorderPiecesShowThePicturesEdges)
+{
+    testing_support::TempFolder folder;
+    QImage photo(900, 700, QImage::Format_RGB32);
+    photo.fill(qRgb(40, 160, 40));
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x) {
+            if (y < 14)
+                photo.setPixel(x, y, qRgb(220, 30, 30));
+            else if (y >= photo.height() - 14)
+                photo.setPixel(x, y, qRgb(30, 30, 220));
+            else if (x < 45 || x >= photo.width() - 45)  // beyond the 3 x 3 sliver of 2.5 % a side
+                photo.setPixel(x, y, qRgb(230, 200, 30));
+        }
+    }
+    const std::string path = folder.File("framed.jpg");
+    ASSERT_TRUE(tools::WriteJpeg(path, photo, {.quality = 100}));
+    folder.WritePicture("bg.jpg", 900, 620);
+    const QImage background = toolkit::DecodeJpeg(folder.File("bg.jpg")).convertToFormat(QImage::Format_RGB32);
+    const toolkit::ImageList masks = MakeOutlineTemplates();
+    const GridSize grid {3, 3};
+    ASSERT_TRUE(UsePicture(photo.size(), false, grid).scaled);
+
+    Board board;
+    RandomGenerator random;
+    toolkit::ImageList pieces {PieceBoxWidth, PieceBoxHeight};
+    toolkit::ImageList backgrounds {PieceBoxWidth, PieceBoxHeight};
+    PieceCutter cutter(masks);
+    BuildOutput output {board, {pieces, backgrounds}, {}};
+    BuildPuzzle({path, folder.File("bg.jpg"), background, grid, 900, true, false}, cutter, random, output);
+    ASSERT_EQ(pieces.Count(), 9);
+    const auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40 && std::abs(qBlue(a) - qBlue(b)) < 40;
+    };
+    EXPECT_TRUE(near(pieces.Entry(PieceNumber(1, 0, 3)).pixel(56, CoreTop + 1), qRgb(220, 30, 30)));
+    EXPECT_TRUE(near(pieces.Entry(PieceNumber(1, 2, 3)).pixel(56, CoreBottom - 1), qRgb(30, 30, 220)));
+    EXPECT_TRUE(near(pieces.Entry(PieceNumber(0, 1, 3)).pixel(CoreLeft + 1, 48), qRgb(230, 200, 30)));
+    EXPECT_TRUE(near(pieces.Entry(PieceNumber(2, 1, 3)).pixel(CoreRight - 1, 48), qRgb(230, 200, 30)));
+    EXPECT_TRUE(near(pieces.Entry(PieceNumber(1, 1, 3)).pixel(56, 48), qRgb(40, 160, 40)));
+}
+
+// A game kept before every smaller grid showed the whole picture is cut as
+// it was then: the picture scaled to the size its grid was found at, and
+// its top-left corner.
+TEST(WholePictureCut, AGameKeptFromTheEarlierScalingIsCutAsItWas)
+{
+    testing_support::TempFolder folder;
+    folder.WritePicture("photo.jpg", 900, 700);
+    folder.WritePicture("bg.jpg", 900, 620);
+    const std::string path = folder.File("photo.jpg");
+    const QImage background = toolkit::DecodeJpeg(folder.File("bg.jpg")).convertToFormat(QImage::Format_RGB32);
+    const toolkit::ImageList masks = MakeOutlineTemplates();
+    const GridSize grid {3, 3};
+    const PictureUse earlier = EarlierScaledUse(QSize(900, 700), false, grid);
+    ASSERT_TRUE(earlier.scaled);
+    ASSERT_NE(earlier.used, UsePicture(QSize(900, 700), false, grid).used);
+
+    Board board;
+    RandomGenerator random;
+    toolkit::ImageList pieces {PieceBoxWidth, PieceBoxHeight};
+    toolkit::ImageList backgrounds {PieceBoxWidth, PieceBoxHeight};
+    PieceCutter cutter(masks);
+    BuildOutput output {board, {pieces, backgrounds}, {}};
+    BuildInput input {path, folder.File("bg.jpg"), background, grid, 900, true, false};
+    input.earlierScaling = true;
+    BuildPuzzle(input, cutter, random, output);
+    QImage source = toolkit::DecodeUprightScaled(path, earlier.used).convertToFormat(QImage::Format_RGB32);
+    MakeKeyColourSolid(source);
+    testing_support::ExpectPiecesCutFrom(source, background, board, grid, masks, pieces, backgrounds);
 }

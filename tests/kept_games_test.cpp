@@ -42,6 +42,7 @@ void ExpectSame(const KeptGame& a, const KeptGame& b)
     EXPECT_EQ(a.stackTop, b.stackTop);
     EXPECT_EQ(a.elapsedSeconds, b.elapsedSeconds);
     EXPECT_EQ(a.scaled, b.scaled);
+    EXPECT_EQ(a.earlierScaling, b.earlierScaling);
 }
 
 /// The text of one game with one of its lines replaced.
@@ -70,6 +71,31 @@ TEST(KeptGames, AGameReadsBackExactlyAndSeveralKeepTheirOrder)
     for (const char c : FormatKeptGames({a}))
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     ASSERT_EQ(ParseKeptGames(crlf).size(), 1u);
+}
+
+// A game kept at a scaled grid before every scaled grid showed the whole
+// picture says so in its file, and keeps saying so when it is kept again, so
+// that it goes on cut as it was; a game cut now reads back as one of now.
+TEST(KeptGames, AGameCutAsScaledBeforeGoesOnAsItWasLeft)
+{
+    KeptGame now = HalfPlayed();
+    now.scaled = true;
+    const std::string nowText = FormatKeptGames({now});
+    ASSERT_NE(nowText.find("\ngame 75 4 3 11 2\n"), std::string::npos) << nowText;
+    ASSERT_EQ(ParseKeptGames(nowText).size(), 1u);
+    EXPECT_FALSE(ParseKeptGames(nowText)[0].earlierScaling);
+
+    // As the games file of an earlier version has it: 1 for a scaled cut.
+    std::string before = nowText;
+    before.replace(before.find(" 11 2\n"), 6, " 11 1\n");
+    const std::vector<KeptGame> read = ParseKeptGames(before);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_TRUE(read[0].scaled);
+    EXPECT_TRUE(read[0].earlierScaling);
+    EXPECT_EQ(FormatKeptGames(read), before) << "kept again as it was";
+
+    KeptGame corner = HalfPlayed();
+    EXPECT_NE(FormatKeptGames({corner}).find("\ngame 75 4 3 11 0\n"), std::string::npos);
 }
 
 TEST(KeptGames, APieceInHandIsKeptInTheCellItCameFrom)
@@ -117,7 +143,7 @@ TEST(KeptGames, ADamagedEntryIsDroppedAndTheOthersKept)
         {"a grid of 11 columns", WithLine(game, "game", "game 75 11 3 11 0")},
         {"a clock beyond its range", WithLine(game, "game", "game 999999999 4 3 11 0")},
         {"the top slot beyond the stack", WithLine(game, "game", "game 75 4 3 12 0")},
-        {"a scaled mark other than 0 or 1", WithLine(game, "game", "game 75 4 3 11 2")},
+        {"a cut mark other than 0, 1 or 2", WithLine(game, "game", "game 75 4 3 11 3")},
         {"no scaled mark", WithLine(game, "game", "game 75 4 3 11")},
     };
     for (const Case& c : cases) {

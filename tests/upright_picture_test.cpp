@@ -163,12 +163,14 @@ TEST(UprightPhotos, GridPreviewMarkingAndCutFollowThePictureAsAViewerShowsIt)
         {"overflows both", {2000, 1500}, 1, "", Coding::Colour, false, {10, 10}, kRed, {0, 0, 83, 68}},
         {"portrait phone photo", {1500, 2000}, 6, ExifBlock(6), Coding::Colour, false, {10, 10}, kRed,
          {0, 0, 105, 87}},
-        // The whole picture, scaled down: the last piece reaches its far corner.
-        {"whole, overflows both", {2000, 1500}, 1, "", Coding::Colour, true, {10, 9}, kYellow, {0, 0, 220, 165}},
+        // The whole picture, scaled down: the last piece reaches its far corner,
+        // and only the sliver by which the grid's shape differs is dimmed, at
+        // both ends.
+        {"whole, overflows both", {2000, 1500}, 1, "", Coding::Colour, true, {10, 9}, kYellow, {0, 2, 220, 161}},
         {"whole, portrait phone photo", {1500, 2000}, 6, ExifBlock(6), Coding::Colour, true, {6, 10}, kYellow,
-         {0, 0, 210, 280}},
-        {"whole, greyscale", {2000, 1500}, 8, ExifBlock(8), Coding::Grey, true, {10, 9}, kYellow, {0, 0, 220, 165}},
-        {"whole, cmyk", {2000, 1500}, 3, ExifBlock(3), Coding::Cmyk, true, {10, 9}, kYellow, {0, 0, 220, 165}},
+         {2, 0, 206, 280}},
+        {"whole, greyscale", {2000, 1500}, 8, ExifBlock(8), Coding::Grey, true, {10, 9}, kYellow, {0, 2, 220, 161}},
+        {"whole, cmyk", {2000, 1500}, 3, ExifBlock(3), Coding::Cmyk, true, {10, 9}, kYellow, {0, 2, 220, 161}},
         {"whole, a picture that fits stays as it is", fits, 6, ExifBlock(6), Coding::Colour, true, {8, 6}, kYellow,
          {0, 0, 222, 148}},
     };
@@ -201,7 +203,7 @@ TEST(UprightPhotos, GridPreviewMarkingAndCutFollowThePictureAsAViewerShowsIt)
         const QImage dimmed = chooser::MarkCutPart(shown, use);
         const QPoint outside(shown.width() - 1, shown.height() - 1);
         EXPECT_EQ(dimmed.pixel(outside) == shown.pixel(outside), marked.contains(outside));
-        EXPECT_EQ(dimmed.pixel(0, 0), shown.pixel(0, 0));
+        EXPECT_EQ(dimmed.pixel(marked.topLeft()), shown.pixel(marked.topLeft()));
 
         puzzle::Board board;
         toolkit::ImageList pieces {puzzle::PieceBoxWidth, puzzle::PieceBoxHeight};

@@ -80,7 +80,11 @@ TEST_F(WholePictureTest, ChooserMarksTheCutPartAndTheControlShowsTheWholePicture
     EXPECT_EQ(form.Label1->text(), "10 x 9") << "the grid of the picture scaled to 752 x 564";
     EXPECT_EQ(ChosenGridCols, 10);
     EXPECT_EQ(ChosenGridRows, 9);
-    EXPECT_EQ(form.Image1->Picture(), decoded) << "all of it becomes the puzzle: nothing dimmed";
+    // All of it becomes the puzzle but the sliver by which the grid is wider:
+    // two rows of the preview at the top and two at the bottom.
+    EXPECT_EQ(DimmedPixels(form.Image1->Picture(), decoded), 220 * 4);
+    EXPECT_EQ(qRed(form.Image1->Picture().pixel(100, 1)), qRed(decoded.pixel(100, 1)) / 2);
+    EXPECT_EQ(form.Image1->Picture().pixel(100, 2), decoded.pixel(100, 2));
     EXPECT_EQ(form.ChosenPath().toStdString(), folder.File("photos/camera.jpg"));
 
     Click(form.WholePictureBox);

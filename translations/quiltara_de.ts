@@ -345,6 +345,22 @@
         <source>Scale a large picture down so that all of it becomes the puzzle, instead of cutting its top-left corner</source>
         <translation>Ein großes Bild verkleinern, sodass es ganz zum Puzzle wird, statt nur seine linke obere Ecke zu nehmen</translation>
     </message>
+    <message>
+        <source>Home folder</source>
+        <translation>Persönlicher Ordner</translation>
+    </message>
+    <message>
+        <source>Pictures folder</source>
+        <translation>Bilder-Ordner</translation>
+    </message>
+    <message>
+        <source>Your home folder (Alt+Home)</source>
+        <translation>Ihr persönlicher Ordner (Alt+Pos1)</translation>
+    </message>
+    <message>
+        <source>Your Pictures folder (Alt+P)</source>
+        <translation>Ihr Bilder-Ordner (Alt+P)</translation>
+    </message>
 </context>
 <context>
     <name>WinNews</name>

@@ -345,6 +345,22 @@
         <source>Scale a large picture down so that all of it becomes the puzzle, instead of cutting its top-left corner</source>
         <translation>Reducir una imagen grande para que el puzle sea la imagen entera, en vez de recortar su esquina superior izquierda</translation>
     </message>
+    <message>
+        <source>Home folder</source>
+        <translation>Carpeta personal</translation>
+    </message>
+    <message>
+        <source>Pictures folder</source>
+        <translation>Carpeta Imágenes</translation>
+    </message>
+    <message>
+        <source>Your home folder (Alt+Home)</source>
+        <translation>Tu carpeta personal (Alt+Inicio)</translation>
+    </message>
+    <message>
+        <source>Your Pictures folder (Alt+P)</source>
+        <translation>Tu carpeta Imágenes (Alt+P)</translation>
+    </message>
 </context>
 <context>
     <name>WinNews</name>

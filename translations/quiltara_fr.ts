@@ -345,6 +345,22 @@
         <source>Scale a large picture down so that all of it becomes the puzzle, instead of cutting its top-left corner</source>
         <translation>Réduire une grande image pour que le puzzle la reprenne tout entière, au lieu d’en découper le coin supérieur gauche</translation>
     </message>
+    <message>
+        <source>Home folder</source>
+        <translation>Dossier personnel</translation>
+    </message>
+    <message>
+        <source>Pictures folder</source>
+        <translation>Dossier Images</translation>
+    </message>
+    <message>
+        <source>Your home folder (Alt+Home)</source>
+        <translation>Votre dossier personnel (Alt+Début)</translation>
+    </message>
+    <message>
+        <source>Your Pictures folder (Alt+P)</source>
+        <translation>Votre dossier Images (Alt+P)</translation>
+    </message>
 </context>
 <context>
     <name>WinNews</name>

@@ -345,6 +345,22 @@
         <source>Scale a large picture down so that all of it becomes the puzzle, instead of cutting its top-left corner</source>
         <translation>Riduci un’immagine grande perché il puzzle la comprenda tutta, invece di ritagliarne l’angolo in alto a sinistra</translation>
     </message>
+    <message>
+        <source>Home folder</source>
+        <translation>Cartella home</translation>
+    </message>
+    <message>
+        <source>Pictures folder</source>
+        <translation>Cartella Immagini</translation>
+    </message>
+    <message>
+        <source>Your home folder (Alt+Home)</source>
+        <translation>La tua cartella home (Alt+Home)</translation>
+    </message>
+    <message>
+        <source>Your Pictures folder (Alt+P)</source>
+        <translation>La tua cartella Immagini (Alt+P)</translation>
+    </message>
 </context>
 <context>
     <name>WinNews</name>

@@ -339,6 +339,22 @@
         <source>Scale a large picture down so that all of it becomes the puzzle, instead of cutting its top-left corner</source>
         <translation>大きな画像の左上を切り取らず、縮小して画像全体をパズルにします</translation>
     </message>
+    <message>
+        <source>Home folder</source>
+        <translation>ホームフォルダー</translation>
+    </message>
+    <message>
+        <source>Pictures folder</source>
+        <translation>ピクチャフォルダー</translation>
+    </message>
+    <message>
+        <source>Your home folder (Alt+Home)</source>
+        <translation>ホームフォルダー (Alt+Home)</translation>
+    </message>
+    <message>
+        <source>Your Pictures folder (Alt+P)</source>
+        <translation>ピクチャフォルダー (Alt+P)</translation>
+    </message>
 </context>
 <context>
     <name>WinNews</name>

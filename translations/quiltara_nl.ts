@@ -345,6 +345,22 @@
         <source>Scale a large picture down so that all of it becomes the puzzle, instead of cutting its top-left corner</source>
         <translation>Een grote afbeelding verkleinen zodat de hele afbeelding de puzzel wordt, in plaats van de linkerbovenhoek eruit te knippen</translation>
     </message>
+    <message>
+        <source>Home folder</source>
+        <translation>Thuismap</translation>
+    </message>
+    <message>
+        <source>Pictures folder</source>
+        <translation>Map Afbeeldingen</translation>
+    </message>
+    <message>
+        <source>Your home folder (Alt+Home)</source>
+        <translation>Je thuismap (Alt+Home)</translation>
+    </message>
+    <message>
+        <source>Your Pictures folder (Alt+P)</source>
+        <translation>Je map Afbeeldingen (Alt+P)</translation>
+    </message>
 </context>
 <context>
     <name>WinNews</name>

@@ -350,6 +350,22 @@
         <source>Scale a large picture down so that all of it becomes the puzzle, instead of cutting its top-left corner</source>
         <translation>Zmniejsz duży obraz, aby układanka objęła go w całości, zamiast wycinać jego lewy górny róg</translation>
     </message>
+    <message>
+        <source>Home folder</source>
+        <translation>Folder domowy</translation>
+    </message>
+    <message>
+        <source>Pictures folder</source>
+        <translation>Folder Obrazy</translation>
+    </message>
+    <message>
+        <source>Your home folder (Alt+Home)</source>
+        <translation>Twój folder domowy (Alt+Home)</translation>
+    </message>
+    <message>
+        <source>Your Pictures folder (Alt+P)</source>
+        <translation>Twój folder Obrazy (Alt+P)</translation>
+    </message>
 </context>
 <context>
     <name>WinNews</name>

@@ -345,6 +345,22 @@
         <source>Scale a large picture down so that all of it becomes the puzzle, instead of cutting its top-left corner</source>
         <translation>Reduzir uma imagem grande para que o quebra-cabeça use a imagem inteira, em vez de recortar o canto superior esquerdo</translation>
     </message>
+    <message>
+        <source>Home folder</source>
+        <translation>Pasta pessoal</translation>
+    </message>
+    <message>
+        <source>Pictures folder</source>
+        <translation>Pasta Imagens</translation>
+    </message>
+    <message>
+        <source>Your home folder (Alt+Home)</source>
+        <translation>Sua pasta pessoal (Alt+Home)</translation>
+    </message>
+    <message>
+        <source>Your Pictures folder (Alt+P)</source>
+        <translation>Sua pasta Imagens (Alt+P)</translation>
+    </message>
 </context>
 <context>
     <name>WinNews</name>

@@ -350,6 +350,22 @@
         <source>Scale a large picture down so that all of it becomes the puzzle, instead of cutting its top-left corner</source>
         <translation>Уменьшить большую картинку, чтобы в пазл вошла она целиком, а не только её левый верхний угол</translation>
     </message>
+    <message>
+        <source>Home folder</source>
+        <translation>Домашняя папка</translation>
+    </message>
+    <message>
+        <source>Pictures folder</source>
+        <translation>Папка «Изображения»</translation>
+    </message>
+    <message>
+        <source>Your home folder (Alt+Home)</source>
+        <translation>Ваша домашняя папка (Alt+Home)</translation>
+    </message>
+    <message>
+        <source>Your Pictures folder (Alt+P)</source>
+        <translation>Ваша папка «Изображения» (Alt+P)</translation>
+    </message>
 </context>
 <context>
     <name>WinNews</name>
