@@ -43,8 +43,7 @@ SmallPictureLoader::SmallPictureLoader(QSize box, QObject* parent) : QObject(par
 
 SmallPictureLoader::~SmallPictureLoader()
 {
-    cancelled_->store(true);
-    pool_.clear();
+    Cancel();
     pool_.waitForDone();
 }
 
@@ -64,6 +63,12 @@ void SmallPictureLoader::Load(const std::vector<Request>& requests)
                 Qt::QueuedConnection);
         });
     }
+}
+
+void SmallPictureLoader::Cancel()
+{
+    cancelled_->store(true);
+    pool_.clear();
 }
 
 void SmallPictureLoader::WaitForDecodes()

@@ -38,6 +38,9 @@ public:
     /// Decodes each request; Ready(i, picture) follows for each, in the
     /// order they finish (a null picture for one that cannot be read).
     void Load(const std::vector<Request>& requests);
+    /// Drops whatever is not yet begun and hands nothing more over; the
+    /// decodes under way end on their own.
+    void Cancel();
     /// Returns once every picture asked for so far is decoded (tests, benches).
     void WaitForDecodes();
 

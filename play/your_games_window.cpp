@@ -183,14 +183,14 @@ QString YourGamesWindow::EntryText(const GameEntry& entry)
         state = tr("Picture gone");
     else if (entry.state == PictureState::Changed)
         state = tr("Picture changed");
-    const QString placed = tr("%1 of %n pieces placed", nullptr, entry.pieces).arg(entry.placed);
+    const QString placed = tr("%1 of %n piece(s) placed", nullptr, entry.pieces).arg(entry.placed);
     const QString details = tr("%1, %2, time %3").arg(GridText(entry.game.grid), placed, TimeText(entry.game.elapsedSeconds));
     return NameText(entry.name) + QLatin1Char('\n') + (state.isEmpty() ? details : state);
 }
 
 QString YourGamesWindow::SpokenEntry(const GameEntry& entry)
 {
-    QString text = tr("%1, grid %2, %3 of %n pieces placed, time %4", nullptr, entry.pieces)
+    QString text = tr("%1, grid %2, %3 of %n piece(s) placed, time %4", nullptr, entry.pieces)
                        .arg(NameText(entry.name), GridText(entry.game.grid))
                        .arg(entry.placed)
                        .arg(TimeText(entry.game.elapsedSeconds));
@@ -345,6 +345,15 @@ void YourGamesWindow::ForgetSelected()
         ForgetButton->setEnabled(false);
     }
     GameList->setFocus();
+}
+
+// A closed window decodes nothing more: the puzzle a resumed game builds
+// next has the processor to itself.
+void YourGamesWindow::done(int result)
+{
+    if (loader_)
+        loader_->Cancel();
+    QDialog::done(result);
 }
 
 bool YourGamesWindow::eventFilter(QObject* watched, QEvent* event)

@@ -59,6 +59,8 @@ public:
     static QString EntryText(const GameEntry& entry);
     static QString SpokenEntry(const GameEntry& entry);
 
+    void done(int result) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
