@@ -2,6 +2,7 @@
 // standing, a kept game is taken up as choosing its picture takes it up,
 // forgetting asks when it should, and the texts fit in every language.
 #include "app/main_window.h"
+#include "app/window_layout.h"
 #include "ui/picture_button.h"
 #include "ui/picture_control.h"
 #include "ui/text_label.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <memory>
 
 using namespace testing_support;
@@ -297,4 +299,23 @@ TEST(YourGamesTexts, EveryTextFitsItsPlaceInEveryLanguage)
         window.reject();
     }
     toolkit::UseLanguage(QStringLiteral("en"));
+}
+
+TEST(YourGamesButton, SitsOnTheSidePanelClearOfEveryOtherControlAtEveryGrid)
+{
+    for (int columns = 1; columns <= 10; ++columns) {
+        for (int rows = 1; rows <= 10; ++rows) {
+            const MainWindowLayout layout = LayOutMainWindow({columns, rows});
+            const QRect games(layout.games, QSize(19, 19));
+            EXPECT_TRUE(layout.sidePanel.contains(games)) << columns << "x" << rows;
+            const QRect others[] = {
+                {layout.look, QSize(55, 40)},     {layout.lamp, QSize(55, 40)},     {layout.settings, QSize(55, 40)},
+                {layout.web, QSize(55, 40)},      {layout.logo, QSize(117, 60)},    {layout.question, QSize(19, 19)},
+                {layout.muted, QSize(19, 19)},    {layout.minimize, QSize(19, 19)}, {layout.close, QSize(19, 19)},
+                {layout.clock, QSize(105, 37)},   {layout.tray, QSize(105, 105)},
+            };
+            for (const QRect& other : others)
+                EXPECT_FALSE(games.intersects(other)) << columns << "x" << rows;
+        }
+    }
 }
