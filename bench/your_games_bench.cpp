@@ -8,6 +8,7 @@
 #include "play/win_notes.h"
 #include "play/your_games.h"
 #include "play/your_games_window.h"
+#include "play/small_pictures.h"
 #include "toolkit/jpeg_file.h"
 #include "toolkit/jpeg_upright.h"
 #include "puzzle/random.h"

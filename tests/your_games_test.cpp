@@ -6,6 +6,7 @@
 #include "play/your_games.h"
 #include "play/kept_games_file.h"
 #include "toolkit/jpeg_file.h"
+#include "puzzle/grid_choice.h"
 #include "puzzle/random.h"
 #include "tests/support/temp_folder.h"
 
@@ -170,7 +171,8 @@ TEST_F(YourGamesFiles, AKeptGameIsTakenUpWithTheChoiceOfWholePictureThatMadeIt)
     const toolkit::JpegHeader small = toolkit::ReadJpegHeader("pics/here.jpg");
     // The corner of a large picture, at its largest grid: only without the whole picture.
     EXPECT_EQ(WholePictureForGame(large, GameOf("pics/large.jpg", {10, 10}, 0, false), true), false);
-    EXPECT_EQ(WholePictureForGame(large, GameOf("pics/large.jpg", {10, 10}, 0, true), false), true);
+    const puzzle::GridSize wholeGrid = puzzle::UsePicture(large, true).grid;
+    EXPECT_EQ(WholePictureForGame(large, GameOf("pics/large.jpg", wholeGrid, 0, true), false), true);
     // A small picture is the same puzzle either way: the player's choice stays.
     EXPECT_EQ(WholePictureForGame(small, GameOf("pics/here.jpg", {4, 3}, 0), true), true);
     EXPECT_EQ(WholePictureForGame(small, GameOf("pics/here.jpg", {4, 3}, 0), false), false);
@@ -187,11 +189,19 @@ TEST_F(YourGamesFiles, SmallPicturesFitTheirBoxAndShowThePuzzlesPart)
     ASSERT_FALSE(corner.isNull());
     EXPECT_LE(corner.width(), 96);
     EXPECT_LE(corner.height(), 72);
-    const QImage sourceCorner = toolkit::DecodeJpegTopLeft("pics/large.jpg", 200, 200);
-    // The corner's top-left pixel is the picture's, not a shrunk whole's.
-    const QRgb a = corner.pixel(0, 0), b = sourceCorner.pixel(0, 0);
-    EXPECT_LE(std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)), 24);
-    EXPECT_NE(corner.pixel(corner.width() - 1, corner.height() - 1), whole.pixel(95, 71));
+    // The corner ends where the cut's part ends, the whole where the picture does.
+    const QRect part = puzzle::CutPart(puzzle::UsePicture(toolkit::ReadJpegHeader("pics/large.jpg"), false, {10, 10}));
+    const QImage source = toolkit::DecodeJpeg("pics/large.jpg");
+    auto distance = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    };
+    const QRgb partEnd = source.pixel(part.right(), part.bottom());
+    const QRgb pictureEnd = source.pixel(source.width() - 1, source.height() - 1);
+    ASSERT_GT(distance(partEnd, pictureEnd), 96) << "the test picture tells the two ends apart";
+    const QRgb cornerEnd = corner.pixel(corner.width() - 1, corner.height() - 1);
+    const QRgb wholeEnd = whole.pixel(whole.width() - 1, whole.height() - 1);
+    EXPECT_LT(distance(cornerEnd, partEnd), distance(cornerEnd, pictureEnd));
+    EXPECT_LT(distance(wholeEnd, pictureEnd), distance(wholeEnd, partEnd));
     EXPECT_TRUE(DecodeSmallPicture("pics/gone.jpg", {4, 3}, false, box).isNull());
     folder.Write("pics/broken.jpg", "not a picture");
     EXPECT_TRUE(DecodeSmallPicture("pics/broken.jpg", {4, 3}, false, box).isNull());

@@ -110,6 +110,8 @@ TEST_F(YourGamesOnX, GOpensTheGamesAndTheKeysTakeUpAnotherPicturesGameAsItWasLef
     EXPECT_EQ(Look(kBoard), secondBoard) << "the board as it was left";
     EXPECT_EQ(Look(kClock), secondClock) << "the clock as it was left, still waiting for the player";
     const std::vector<play::KeptGame> kept = play::ParseKeptGames(folder.Read(play::kKeptGamesFile));
-    ASSERT_EQ(kept.size(), 2u);
-    EXPECT_EQ(kept[1].picture, kFirst) << "the game left behind was kept";
+    ASSERT_EQ(kept.size(), 2u) << "the game left behind is kept beside it";
+    const play::KeptGame& first = kept[0].picture == kFirst ? kept[0] : kept[1];
+    EXPECT_EQ(first.picture, kFirst);
+    EXPECT_EQ(first.occupants, GameOf(kFirst, 10, {0, 4}).occupants);
 }
