@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <sys/resource.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,13 +40,14 @@ double WallMs(const std::function<void()>& work)
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-// Peak memory of `work` alone in a child process, in megabytes.
-double PeakMegabytesOf(const std::function<void()>& work)
+// Peak memory of one mode of this program run afresh (a fork would inherit
+// the locks of the threads that drawing the pictures started), in megabytes.
+double PeakMegabytesOf(const char* mode)
 {
     const pid_t child = fork();
     if (child == 0) {
-        work();
-        _exit(0);
+        execl("/proc/self/exe", "your_games_bench", "--peak", mode, static_cast<char*>(nullptr));
+        _exit(127);
     }
     int status = 0;
     rusage usage {};
@@ -162,12 +164,28 @@ void OffscreenApplication(const std::function<void()>& work)
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // A child for one peak: in the player's folder already.
+    if (argc == 3 && std::string(argv[1]) == "--peak") {
+        const std::string mode = argv[2];
+        OffscreenApplication([&] {
+            if (mode == "empty") {
+                play::YourGamesWindow window(nullptr);
+                window.Show({});
+                window.grab();
+            } else if (mode == "decode") {
+                toolkit::DecodeJpeg("photo-0.jpg");
+            } else {
+                OpenWindow();
+            }
+        });
+        return 0;
+    }
     const fs::path folder = fs::temp_directory_path() / ("quiltara-games-bench-" + std::to_string(getpid()));
     fs::create_directories(folder);
     std::printf("Drawing the pictures...\n");
@@ -175,14 +193,9 @@ int main()
     fs::current_path(folder);
     const std::string photo = (folder / "photo-0.jpg").string();
 
-    // Memory first, in children, while this process has no threads to fork.
-    const double atRest = PeakMegabytesOf([] { OffscreenApplication([] {
-        play::YourGamesWindow window(nullptr);
-        window.Show({});
-        window.grab();
-    }); });
-    const double fullDecode = PeakMegabytesOf([&] { OffscreenApplication([&] { toolkit::DecodeJpeg(photo); }); });
-    const double opened = PeakMegabytesOf([] { OffscreenApplication([] { OpenWindow(); }); });
+    const double atRest = PeakMegabytesOf("empty");
+    const double fullDecode = PeakMegabytesOf("decode");
+    const double opened = PeakMegabytesOf("window");
 
     OffscreenApplication([&] {
         const double decodeMs = WallMs([&] { toolkit::DecodeJpeg(photo); });
