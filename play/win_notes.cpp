@@ -24,7 +24,8 @@ std::optional<WinNotes::Name> ParseName(std::string_view text)
     if (text.size() < kKeyLength + 2 || !IsKey(text.substr(0, kKeyLength)) || text[kKeyLength] != ' ')
         return std::nullopt;
     const std::string_view path = text.substr(kKeyLength + 1);
-    if (path.size() > kLongestKeptPath || path.find('\0') != std::string_view::npos)
+    // No path that NoteWin would refuse: what is read is written back the same.
+    if (path.size() > kLongestKeptPath || path.find_first_of(std::string_view("\r\0", 2)) != std::string_view::npos)
         return std::nullopt;
     return WinNotes::Name {std::string(text.substr(0, kKeyLength)), std::string(path)};
 }

@@ -142,6 +142,7 @@ TEST(WinNotes, DamagedLinesAreLeftOutAndTheRestKept)
     } damaged[] = {
         {"short key", "name " + Key('a').substr(1) + " x.jpg"},
         {"no path", "name " + Key('b') + " "},
+        {"carriage return in the path", "name " + Key('b') + " a\rb.jpg"},
         {"upper-case key", "name " + std::string(64, 'A') + " x.jpg"},
         {"grid too large", "win 5 " + Key('a') + " 11 3 20"},
         {"negative time", "win 5 " + Key('a') + " 4 3 -1"},
