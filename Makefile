@@ -41,6 +41,7 @@ bench:
 	$(BUILD)/bench/grid_bench
 	$(BUILD)/bench/startup_bench
 	$(BUILD)/bench/slow_disk_bench
+	$(BUILD)/bench/your_games_bench
 
 # The Debian package, built by debhelper from debian/ as Debian builds its own
 # games, then checked by lintian. dpkg-buildpackage writes beside the project

@@ -10,7 +10,9 @@
 #include "play/clock_text.h"
 #include "play/kept_game.h"
 #include "play/piece_window.h"
+#include "play/win_notes.h"
 
+#include <QDateTime>
 #include <QEvent>
 #include <QTimer>
 
@@ -125,6 +127,8 @@ bool TForm1::RecordWinTime()
     bestTimeToFind_ = false;
     if (!outcome)
         return false;
+    // The name and the day of the win, for the player's records.
+    play::NoteWinInFile(ImagePath, {ColCount, RowCount}, seconds, laidOutScaled_, QDateTime::currentSecsSinceEpoch());
     const QString news = QString::fromStdString(play::WinNewsText(*outcome, seconds));
     Label1->setToolTip(news);
     if (!WinNews)

@@ -115,6 +115,7 @@ void TForm1::RunKeyAction(play::KeyAction action)
     case KeyAction::Larger: ChangeWindowScale(1); break;
     case KeyAction::Smaller: ChangeWindowScale(-1); break;
     case KeyAction::AutomaticSize: ChangeWindowScale(0); break;
+    case KeyAction::YourGames: ImGamesClick(); break;
     }
 }
 

@@ -139,6 +139,7 @@ void TForm1::BindHandlers()
     ImLook->OnMouseDown = [this](QMouseEvent* e) { Button1MouseDown(e); };
     ImLook->OnMouseUp = [this](QMouseEvent* e) { Button1MouseUp(e); };
     ImMuted->OnClick = [this] { ToggleSounds(); };
+    ImGames->OnClick = [this] { ImGamesClick(); };
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)

@@ -21,6 +21,7 @@ struct BuildInput;
 namespace play {
 struct Drop;
 struct DropTarget;
+class YourGamesWindow;
 }
 namespace ui {
 class CellFrame;
@@ -139,6 +140,15 @@ public:
     void KeepGameSoon();
     /// The picture's game is over: it is kept no more.
     void ForgetGame();
+
+    // The player's games: the kept games and the records in one window.
+    /// G and its button: the window opens, the current game kept first.
+    void ImGamesClick();
+    /// Goes on with a kept game as choosing its picture and grid would.
+    void TakeKeptGame(const play::KeptGame& game);
+    /// What choosing a picture (path bytes) and grid does once the choice is made.
+    void TakeChosenPicture(const std::string& path, bool wholePicture, puzzle::GridSize grid);
+    play::YourGamesWindow* YourGames() const { return yourGames_; }
     /// The first press on a piece or the tray after a resumed game came back.
     void PlayerIsBack();
 
@@ -158,6 +168,7 @@ public:
     ui::PictureControl* ImLogo1 = nullptr;
     ui::PictureButton* ImLook = nullptr;   ///< the hint button
     ui::PictureButton* ImMuted = nullptr;  ///< shown while the game's sounds are off; a click turns them on
+    ui::PictureButton* ImGames = nullptr;  ///< opens the player's games
     QTimer* Timer2 = nullptr;              ///< the clock's one-second tick
     ui::NewsPopup* WinNews = nullptr;      ///< a win's time beside the clock, made at the first win
 
@@ -267,5 +278,6 @@ private:
     ui::PauseCover* trayCover_ = nullptr;
     bool pieceWindowWasShown_ = false;  ///< when the pause began
     bool bestTimeToFind_ = false;  ///< the clock's tooltip does not yet name this picture's best time
+    play::YourGamesWindow* yourGames_ = nullptr;  ///< made at its first opening
     play::EventSounds sounds_;  ///< its thread and the sound server's connection start at the first sound
 };

@@ -67,4 +67,8 @@ void TForm1::CreateControls()
     // Not of the first design: a mark on top of it, away from every other control.
     ImMuted = NewButton(this, {554, 8, 19, 19}, "ImMuted", QT_TRANSLATE_NOOP("TForm1", "Sounds off: press M or click to turn them on"));
     ImMuted->hide();
+    // Not of the first design either: beside the choose-image button, on the panel's bare face.
+    ImGames = NewButton(this, {438, 146, 19, 19}, "ImGames", QT_TRANSLATE_NOOP("TForm1", "Your games (G)"));
+    ImGames->setAccessibleName(tr("Your games"));
+    ImGames->setAccessibleDescription(tr("Games in progress and records; resume a game (G)"));
 }

@@ -46,6 +46,7 @@ void TForm1::NewImage(Background background)
     ImLogo1->move(layout.logo);
     ImQuestion->SetLayoutPos(layout.question);
     ImMuted->SetLayoutPos(layout.muted);
+    ImGames->SetLayoutPos(layout.games);
     ImMinimize->SetLayoutPos(layout.minimize);
     ImClose->SetLayoutPos(layout.close);
     Label1->move(layout.clock);

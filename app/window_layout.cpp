@@ -31,6 +31,7 @@ MainWindowLayout LayOutMainWindow(puzzle::GridSize grid)
     layout.logo = {boardWidth + 49, 417};
     layout.question = {boardWidth + 76, 10};
     layout.muted = {boardWidth + 54, 10};
+    layout.games = {boardWidth + 54, 320};
     layout.minimize = {boardWidth + 98, 10};
     layout.close = {boardWidth + 120, 10};
     layout.clock = {boardWidth + 68, 45};

@@ -19,6 +19,7 @@ struct MainWindowLayout {
     QPoint logo;
     QPoint question;
     QPoint muted;  ///< the mark that the game's sounds are off, left of the help button
+    QPoint games;  ///< the button of the player's games, left of the choose-image button
     QPoint minimize;
     QPoint close;
     QPoint clock;

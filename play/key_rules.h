@@ -31,6 +31,7 @@ enum class KeyAction {
     Larger,           ///< the whole window a step larger
     Smaller,
     AutomaticSize,    ///< the size the screen suggests
+    YourGames,        ///< the window of games in progress and records
 };
 
 /// A key as the window received it, free of the toolkit's event class.

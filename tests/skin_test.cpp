@@ -24,6 +24,7 @@ const SkinCase kSkin[] = {
     {":/skin/ImSettings.pixels", 55, 40}, {":/skin/ImWeb.pixels", 55, 40},
     {":/skin/ImLogo1.pixels", 117, 60},   {":/skin/ImYes.pixels", 55, 40},
     {":/skin/ImNo.pixels", 55, 40},       {":/skin/ImMuted.pixels", 19, 19},
+    {":/skin/ImGames.pixels", 19, 19},
 };
 
 int ChannelDistance(QRgb a, QRgb b)

@@ -282,6 +282,18 @@
         <source>About Quiltara</source>
         <translation>Über Quiltara</translation>
     </message>
+    <message>
+        <source>Your games (G)</source>
+        <translation>Ihre Spiele (G)</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Ihre Spiele</translation>
+    </message>
+    <message>
+        <source>Games in progress and records; resume a game (G)</source>
+        <translation>Laufende Spiele und Rekorde; ein Spiel fortsetzen (G)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -375,6 +387,147 @@
     <message>
         <source>Solved in %1: your first time for this picture at %2.</source>
         <translation>Gelöst in %1: das erste Mal mit diesem Bild bei %2.</translation>
+    </message>
+</context>
+<context>
+    <name>play::YourGamesWindow</name>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Picture not known</source>
+        <translation>Bild unbekannt</translation>
+    </message>
+    <message>
+        <source>%1 (gone)</source>
+        <translation>%1 (fehlt)</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Ihre Spiele</translation>
+    </message>
+    <message>
+        <source>Games in progress</source>
+        <translation>Laufende Spiele</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Forget</source>
+        <translation>&amp;Vergessen</translation>
+    </message>
+    <message>
+        <source>Forget the game (Delete)</source>
+        <translation>Das Spiel vergessen (Entf)</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Rekorde</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Bestzeiten</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Recent wins</source>
+        <translation>Letzte Siege</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Picture gone</source>
+        <translation>Bild fehlt</translation>
+    </message>
+    <message>
+        <source>Picture changed</source>
+        <translation>Bild geändert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n piece(s) placed</source>
+        <translation>
+            <numerusform>%1 von %n Teil angelegt</numerusform>
+            <numerusform>%1 von %n Teilen angelegt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, time %3</source>
+        <translation>%1, %2, Zeit %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, grid %2, %3 of %n piece(s) placed, time %4</source>
+        <translation>
+            <numerusform>%1, Raster %2, %3 von %n Teil angelegt, Zeit %4</numerusform>
+            <numerusform>%1, Raster %2, %3 von %n Teilen angelegt, Zeit %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: picture gone</source>
+        <translation>%1: Bild fehlt</translation>
+    </message>
+    <message>
+        <source>%1: picture changed</source>
+        <translation>%1: Bild geändert</translation>
+    </message>
+    <message>
+        <source>whole picture</source>
+        <translation>ganzes Bild</translation>
+    </message>
+    <message>
+        <source>top-left corner</source>
+        <translation>Ecke oben links</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No game in progress</source>
+        <translation>Kein laufendes Spiel</translation>
+    </message>
+    <message>
+        <source>%1, grid %2, best time %3</source>
+        <translation>%1, Raster %2, Bestzeit %3</translation>
+    </message>
+    <message>
+        <source>%1, won on %2, grid %3, time %4</source>
+        <translation>%1, gewonnen am %2, Raster %3, Zeit %4</translation>
+    </message>
+    <message>
+        <source>The picture of this game is gone: the game cannot go on.</source>
+        <translation>Das Bild dieses Spiels fehlt: Das Spiel lässt sich nicht fortsetzen.</translation>
+    </message>
+    <message>
+        <source>The picture of this game has changed since: the game cannot go on.</source>
+        <translation>Das Bild dieses Spiels hat sich seitdem geändert: Das Spiel lässt sich nicht fortsetzen.</translation>
+    </message>
+    <message>
+        <source>Forget the game of %1 at %2? The pieces placed on its board will be lost.</source>
+        <translation>Das Spiel von %1 mit %2 vergessen? Die angelegten Teile gehen verloren.</translation>
     </message>
 </context>
 </TS>

@@ -39,4 +39,21 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>play::YourGamesWindow</name>
+    <message numerus="yes">
+        <source>%1 of %n piece(s) placed</source>
+        <translation>
+            <numerusform>%1 of %n piece placed</numerusform>
+            <numerusform>%1 of %n pieces placed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, grid %2, %3 of %n piece(s) placed, time %4</source>
+        <translation>
+            <numerusform>%1, grid %2, %3 of %n piece placed, time %4</numerusform>
+            <numerusform>%1, grid %2, %3 of %n pieces placed, time %4</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

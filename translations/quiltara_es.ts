@@ -282,6 +282,18 @@
         <source>About Quiltara</source>
         <translation>Acerca de Quiltara</translation>
     </message>
+    <message>
+        <source>Your games (G)</source>
+        <translation>Tus partidas (G)</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Tus partidas</translation>
+    </message>
+    <message>
+        <source>Games in progress and records; resume a game (G)</source>
+        <translation>Partidas en curso y récords; seguir una partida (G)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -375,6 +387,147 @@
     <message>
         <source>Solved in %1: your first time for this picture at %2.</source>
         <translation>Resuelto en %1: es la primera vez con esta imagen en %2.</translation>
+    </message>
+</context>
+<context>
+    <name>play::YourGamesWindow</name>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Picture not known</source>
+        <translation>Imagen desconocida</translation>
+    </message>
+    <message>
+        <source>%1 (gone)</source>
+        <translation>%1 (ya no está)</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Tus partidas</translation>
+    </message>
+    <message>
+        <source>Games in progress</source>
+        <translation>Partidas en curso</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Seguir</translation>
+    </message>
+    <message>
+        <source>&amp;Forget</source>
+        <translation>&amp;Olvidar</translation>
+    </message>
+    <message>
+        <source>Forget the game (Delete)</source>
+        <translation>Olvidar la partida (Supr)</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Cuadrícula</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Mejor tiempo</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Mejores tiempos</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Recent wins</source>
+        <translation>Últimas victorias</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Picture gone</source>
+        <translation>La imagen ya no está</translation>
+    </message>
+    <message>
+        <source>Picture changed</source>
+        <translation>La imagen ha cambiado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n piece(s) placed</source>
+        <translation>
+            <numerusform>%1 de %n pieza colocadas</numerusform>
+            <numerusform>%1 de %n piezas colocadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, time %3</source>
+        <translation>%1, %2, tiempo %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, grid %2, %3 of %n piece(s) placed, time %4</source>
+        <translation>
+            <numerusform>%1, cuadrícula %2, %3 de %n pieza colocadas, tiempo %4</numerusform>
+            <numerusform>%1, cuadrícula %2, %3 de %n piezas colocadas, tiempo %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: picture gone</source>
+        <translation>%1: la imagen ya no está</translation>
+    </message>
+    <message>
+        <source>%1: picture changed</source>
+        <translation>%1: la imagen ha cambiado</translation>
+    </message>
+    <message>
+        <source>whole picture</source>
+        <translation>imagen entera</translation>
+    </message>
+    <message>
+        <source>top-left corner</source>
+        <translation>esquina superior izquierda</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No game in progress</source>
+        <translation>Ninguna partida en curso</translation>
+    </message>
+    <message>
+        <source>%1, grid %2, best time %3</source>
+        <translation>%1, cuadrícula %2, mejor tiempo %3</translation>
+    </message>
+    <message>
+        <source>%1, won on %2, grid %3, time %4</source>
+        <translation>%1, ganada el %2, cuadrícula %3, tiempo %4</translation>
+    </message>
+    <message>
+        <source>The picture of this game is gone: the game cannot go on.</source>
+        <translation>La imagen de esta partida ya no está: la partida no puede seguir.</translation>
+    </message>
+    <message>
+        <source>The picture of this game has changed since: the game cannot go on.</source>
+        <translation>La imagen de esta partida ha cambiado desde entonces: la partida no puede seguir.</translation>
+    </message>
+    <message>
+        <source>Forget the game of %1 at %2? The pieces placed on its board will be lost.</source>
+        <translation>¿Olvidar la partida de %1 en %2? Las piezas colocadas en su tablero se perderán.</translation>
     </message>
 </context>
 </TS>

@@ -282,6 +282,18 @@
         <source>About Quiltara</source>
         <translation>À propos de Quiltara</translation>
     </message>
+    <message>
+        <source>Your games (G)</source>
+        <translation>Vos parties (G)</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Vos parties</translation>
+    </message>
+    <message>
+        <source>Games in progress and records; resume a game (G)</source>
+        <translation>Parties en cours et records ; reprendre une partie (G)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -375,6 +387,147 @@
     <message>
         <source>Solved in %1: your first time for this picture at %2.</source>
         <translation>Résolu en %1 : c’est la première fois avec cette image en %2.</translation>
+    </message>
+</context>
+<context>
+    <name>play::YourGamesWindow</name>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Picture not known</source>
+        <translation>Image inconnue</translation>
+    </message>
+    <message>
+        <source>%1 (gone)</source>
+        <translation>%1 (disparue)</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Vos parties</translation>
+    </message>
+    <message>
+        <source>Games in progress</source>
+        <translation>Parties en cours</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reprendre</translation>
+    </message>
+    <message>
+        <source>&amp;Forget</source>
+        <translation>&amp;Oublier</translation>
+    </message>
+    <message>
+        <source>Forget the game (Delete)</source>
+        <translation>Oublier la partie (Suppr)</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Meilleur temps</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Meilleurs temps</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Recent wins</source>
+        <translation>Dernières victoires</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Picture gone</source>
+        <translation>Image disparue</translation>
+    </message>
+    <message>
+        <source>Picture changed</source>
+        <translation>Image modifiée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n piece(s) placed</source>
+        <translation>
+            <numerusform>%1 pièce posée sur %n</numerusform>
+            <numerusform>%1 pièces posées sur %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, time %3</source>
+        <translation>%1, %2, temps %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, grid %2, %3 of %n piece(s) placed, time %4</source>
+        <translation>
+            <numerusform>%1, grille %2, %3 pièce posée sur %n, temps %4</numerusform>
+            <numerusform>%1, grille %2, %3 pièces posées sur %n, temps %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: picture gone</source>
+        <translation>%1 : image disparue</translation>
+    </message>
+    <message>
+        <source>%1: picture changed</source>
+        <translation>%1 : image modifiée</translation>
+    </message>
+    <message>
+        <source>whole picture</source>
+        <translation>image entière</translation>
+    </message>
+    <message>
+        <source>top-left corner</source>
+        <translation>coin supérieur gauche</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No game in progress</source>
+        <translation>Aucune partie en cours</translation>
+    </message>
+    <message>
+        <source>%1, grid %2, best time %3</source>
+        <translation>%1, grille %2, meilleur temps %3</translation>
+    </message>
+    <message>
+        <source>%1, won on %2, grid %3, time %4</source>
+        <translation>%1, gagnée le %2, grille %3, temps %4</translation>
+    </message>
+    <message>
+        <source>The picture of this game is gone: the game cannot go on.</source>
+        <translation>L&apos;image de cette partie a disparu : la partie ne peut pas reprendre.</translation>
+    </message>
+    <message>
+        <source>The picture of this game has changed since: the game cannot go on.</source>
+        <translation>L&apos;image de cette partie a changé depuis : la partie ne peut pas reprendre.</translation>
+    </message>
+    <message>
+        <source>Forget the game of %1 at %2? The pieces placed on its board will be lost.</source>
+        <translation>Oublier la partie de %1 en %2 ? Les pièces posées sur son plateau seront perdues.</translation>
     </message>
 </context>
 </TS>

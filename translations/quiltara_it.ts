@@ -282,6 +282,18 @@
         <source>About Quiltara</source>
         <translation>Informazioni su Quiltara</translation>
     </message>
+    <message>
+        <source>Your games (G)</source>
+        <translation>Le tue partite (G)</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Le tue partite</translation>
+    </message>
+    <message>
+        <source>Games in progress and records; resume a game (G)</source>
+        <translation>Partite in corso e record; riprendi una partita (G)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -375,6 +387,147 @@
     <message>
         <source>Solved in %1: your first time for this picture at %2.</source>
         <translation>Risolto in %1: è la prima volta con questa immagine in %2.</translation>
+    </message>
+</context>
+<context>
+    <name>play::YourGamesWindow</name>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Picture not known</source>
+        <translation>Immagine sconosciuta</translation>
+    </message>
+    <message>
+        <source>%1 (gone)</source>
+        <translation>%1 (non c&apos;è più)</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Le tue partite</translation>
+    </message>
+    <message>
+        <source>Games in progress</source>
+        <translation>Partite in corso</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Riprendi</translation>
+    </message>
+    <message>
+        <source>&amp;Forget</source>
+        <translation>&amp;Dimentica</translation>
+    </message>
+    <message>
+        <source>Forget the game (Delete)</source>
+        <translation>Dimentica la partita (Canc)</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Griglia</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Tempo migliore</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Tempi migliori</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Recent wins</source>
+        <translation>Ultime vittorie</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Picture gone</source>
+        <translation>L&apos;immagine non c&apos;è più</translation>
+    </message>
+    <message>
+        <source>Picture changed</source>
+        <translation>L&apos;immagine è cambiata</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n piece(s) placed</source>
+        <translation>
+            <numerusform>%1 di %n pezzo posati</numerusform>
+            <numerusform>%1 di %n pezzi posati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, time %3</source>
+        <translation>%1, %2, tempo %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, grid %2, %3 of %n piece(s) placed, time %4</source>
+        <translation>
+            <numerusform>%1, griglia %2, %3 di %n pezzo posati, tempo %4</numerusform>
+            <numerusform>%1, griglia %2, %3 di %n pezzi posati, tempo %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: picture gone</source>
+        <translation>%1: l&apos;immagine non c&apos;è più</translation>
+    </message>
+    <message>
+        <source>%1: picture changed</source>
+        <translation>%1: l&apos;immagine è cambiata</translation>
+    </message>
+    <message>
+        <source>whole picture</source>
+        <translation>immagine intera</translation>
+    </message>
+    <message>
+        <source>top-left corner</source>
+        <translation>angolo in alto a sinistra</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No game in progress</source>
+        <translation>Nessuna partita in corso</translation>
+    </message>
+    <message>
+        <source>%1, grid %2, best time %3</source>
+        <translation>%1, griglia %2, tempo migliore %3</translation>
+    </message>
+    <message>
+        <source>%1, won on %2, grid %3, time %4</source>
+        <translation>%1, vinta il %2, griglia %3, tempo %4</translation>
+    </message>
+    <message>
+        <source>The picture of this game is gone: the game cannot go on.</source>
+        <translation>L&apos;immagine di questa partita non c&apos;è più: la partita non può riprendere.</translation>
+    </message>
+    <message>
+        <source>The picture of this game has changed since: the game cannot go on.</source>
+        <translation>L&apos;immagine di questa partita è cambiata nel frattempo: la partita non può riprendere.</translation>
+    </message>
+    <message>
+        <source>Forget the game of %1 at %2? The pieces placed on its board will be lost.</source>
+        <translation>Dimenticare la partita di %1 a %2? I pezzi posati sul suo tavoliere andranno persi.</translation>
     </message>
 </context>
 </TS>

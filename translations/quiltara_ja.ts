@@ -276,6 +276,18 @@
         <source>About Quiltara</source>
         <translation>Quiltara について</translation>
     </message>
+    <message>
+        <source>Your games (G)</source>
+        <translation>あなたのゲーム (G)</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>あなたのゲーム</translation>
+    </message>
+    <message>
+        <source>Games in progress and records; resume a game (G)</source>
+        <translation>途中のゲームと記録。ゲームを続ける (G)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -369,6 +381,145 @@
     <message>
         <source>Solved in %1: your first time for this picture at %2.</source>
         <translation>%1 で完成: この画像の %2 では初めての記録です。</translation>
+    </message>
+</context>
+<context>
+    <name>play::YourGamesWindow</name>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Picture not known</source>
+        <translation>不明な画像</translation>
+    </message>
+    <message>
+        <source>%1 (gone)</source>
+        <translation>%1(なし)</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>あなたのゲーム</translation>
+    </message>
+    <message>
+        <source>Games in progress</source>
+        <translation>途中のゲーム</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>続ける(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Forget</source>
+        <translation>忘れる(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Forget the game (Delete)</source>
+        <translation>ゲームを忘れる (Delete)</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>記録</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>ピース数</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>ベストタイム</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>ベストタイム一覧</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Recent wins</source>
+        <translation>最近の勝利</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Picture gone</source>
+        <translation>画像がありません</translation>
+    </message>
+    <message>
+        <source>Picture changed</source>
+        <translation>画像が変わりました</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n piece(s) placed</source>
+        <translation>
+            <numerusform>%n ピース中 %1 ピースを配置</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, time %3</source>
+        <translation>%1、%2、時間 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, grid %2, %3 of %n piece(s) placed, time %4</source>
+        <translation>
+            <numerusform>%1、%2、%n ピース中 %3 ピースを配置、時間 %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: picture gone</source>
+        <translation>%1:画像がありません</translation>
+    </message>
+    <message>
+        <source>%1: picture changed</source>
+        <translation>%1:画像が変わりました</translation>
+    </message>
+    <message>
+        <source>whole picture</source>
+        <translation>画像全体</translation>
+    </message>
+    <message>
+        <source>top-left corner</source>
+        <translation>左上の部分</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1(%2)</translation>
+    </message>
+    <message>
+        <source>No game in progress</source>
+        <translation>途中のゲームはありません</translation>
+    </message>
+    <message>
+        <source>%1, grid %2, best time %3</source>
+        <translation>%1、%2、ベストタイム %3</translation>
+    </message>
+    <message>
+        <source>%1, won on %2, grid %3, time %4</source>
+        <translation>%1、%2 に勝利、%3、時間 %4</translation>
+    </message>
+    <message>
+        <source>The picture of this game is gone: the game cannot go on.</source>
+        <translation>このゲームの画像がありません。ゲームを続けられません。</translation>
+    </message>
+    <message>
+        <source>The picture of this game has changed since: the game cannot go on.</source>
+        <translation>このゲームの画像はその後変わりました。ゲームを続けられません。</translation>
+    </message>
+    <message>
+        <source>Forget the game of %1 at %2? The pieces placed on its board will be lost.</source>
+        <translation>%1(%2)のゲームを忘れますか?盤に置いたピースは失われます。</translation>
     </message>
 </context>
 </TS>

@@ -282,6 +282,18 @@
         <source>About Quiltara</source>
         <translation>Over Quiltara</translation>
     </message>
+    <message>
+        <source>Your games (G)</source>
+        <translation>Je spellen (G)</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Je spellen</translation>
+    </message>
+    <message>
+        <source>Games in progress and records; resume a game (G)</source>
+        <translation>Lopende spellen en records; een spel voortzetten (G)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -375,6 +387,147 @@
     <message>
         <source>Solved in %1: your first time for this picture at %2.</source>
         <translation>Opgelost in %1: de eerste keer met deze afbeelding in %2.</translation>
+    </message>
+</context>
+<context>
+    <name>play::YourGamesWindow</name>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Picture not known</source>
+        <translation>Plaatje onbekend</translation>
+    </message>
+    <message>
+        <source>%1 (gone)</source>
+        <translation>%1 (weg)</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Je spellen</translation>
+    </message>
+    <message>
+        <source>Games in progress</source>
+        <translation>Lopende spellen</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Verder</translation>
+    </message>
+    <message>
+        <source>&amp;Forget</source>
+        <translation>V&amp;ergeten</translation>
+    </message>
+    <message>
+        <source>Forget the game (Delete)</source>
+        <translation>Het spel vergeten (Delete)</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Plaatje</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Beste tijd</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Beste tijden</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Recent wins</source>
+        <translation>Laatste overwinningen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Picture gone</source>
+        <translation>Plaatje is weg</translation>
+    </message>
+    <message>
+        <source>Picture changed</source>
+        <translation>Plaatje is veranderd</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n piece(s) placed</source>
+        <translation>
+            <numerusform>%1 van %n stukje gelegd</numerusform>
+            <numerusform>%1 van %n stukjes gelegd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, time %3</source>
+        <translation>%1, %2, tijd %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, grid %2, %3 of %n piece(s) placed, time %4</source>
+        <translation>
+            <numerusform>%1, raster %2, %3 van %n stukje gelegd, tijd %4</numerusform>
+            <numerusform>%1, raster %2, %3 van %n stukjes gelegd, tijd %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: picture gone</source>
+        <translation>%1: plaatje is weg</translation>
+    </message>
+    <message>
+        <source>%1: picture changed</source>
+        <translation>%1: plaatje is veranderd</translation>
+    </message>
+    <message>
+        <source>whole picture</source>
+        <translation>heel plaatje</translation>
+    </message>
+    <message>
+        <source>top-left corner</source>
+        <translation>hoek linksboven</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No game in progress</source>
+        <translation>Geen lopend spel</translation>
+    </message>
+    <message>
+        <source>%1, grid %2, best time %3</source>
+        <translation>%1, raster %2, beste tijd %3</translation>
+    </message>
+    <message>
+        <source>%1, won on %2, grid %3, time %4</source>
+        <translation>%1, gewonnen op %2, raster %3, tijd %4</translation>
+    </message>
+    <message>
+        <source>The picture of this game is gone: the game cannot go on.</source>
+        <translation>Het plaatje van dit spel is weg: het spel kan niet verder.</translation>
+    </message>
+    <message>
+        <source>The picture of this game has changed since: the game cannot go on.</source>
+        <translation>Het plaatje van dit spel is sindsdien veranderd: het spel kan niet verder.</translation>
+    </message>
+    <message>
+        <source>Forget the game of %1 at %2? The pieces placed on its board will be lost.</source>
+        <translation>Het spel van %1 op %2 vergeten? De gelegde stukjes gaan verloren.</translation>
     </message>
 </context>
 </TS>

@@ -287,6 +287,18 @@
         <source>About Quiltara</source>
         <translation>O grze Quiltara</translation>
     </message>
+    <message>
+        <source>Your games (G)</source>
+        <translation>Twoje gry (G)</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Twoje gry</translation>
+    </message>
+    <message>
+        <source>Games in progress and records; resume a game (G)</source>
+        <translation>Gry w toku i rekordy; wznów grę (G)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -380,6 +392,149 @@
     <message>
         <source>Solved in %1: your first time for this picture at %2.</source>
         <translation>Ułożono w %1: pierwszy raz z tym obrazem w układzie %2.</translation>
+    </message>
+</context>
+<context>
+    <name>play::YourGamesWindow</name>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Picture not known</source>
+        <translation>Nieznany obrazek</translation>
+    </message>
+    <message>
+        <source>%1 (gone)</source>
+        <translation>%1 (brak)</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Twoje gry</translation>
+    </message>
+    <message>
+        <source>Games in progress</source>
+        <translation>Gry w toku</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Wznów</translation>
+    </message>
+    <message>
+        <source>&amp;Forget</source>
+        <translation>&amp;Zapomnij</translation>
+    </message>
+    <message>
+        <source>Forget the game (Delete)</source>
+        <translation>Zapomnij grę (Delete)</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Rekordy</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Obrazek</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Siatka</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Najlepszy czas</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Najlepsze czasy</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Recent wins</source>
+        <translation>Ostatnie zwycięstwa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Picture gone</source>
+        <translation>Obrazka już nie ma</translation>
+    </message>
+    <message>
+        <source>Picture changed</source>
+        <translation>Obrazek się zmienił</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n piece(s) placed</source>
+        <translation>
+            <numerusform>%1 z %n elementu ułożone</numerusform>
+            <numerusform>%1 z %n elementów ułożone</numerusform>
+            <numerusform>%1 z %n elementów ułożone</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, time %3</source>
+        <translation>%1, %2, czas %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, grid %2, %3 of %n piece(s) placed, time %4</source>
+        <translation>
+            <numerusform>%1, siatka %2, %3 z %n elementu ułożone, czas %4</numerusform>
+            <numerusform>%1, siatka %2, %3 z %n elementów ułożone, czas %4</numerusform>
+            <numerusform>%1, siatka %2, %3 z %n elementów ułożone, czas %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: picture gone</source>
+        <translation>%1: obrazka już nie ma</translation>
+    </message>
+    <message>
+        <source>%1: picture changed</source>
+        <translation>%1: obrazek się zmienił</translation>
+    </message>
+    <message>
+        <source>whole picture</source>
+        <translation>cały obrazek</translation>
+    </message>
+    <message>
+        <source>top-left corner</source>
+        <translation>lewy górny róg</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No game in progress</source>
+        <translation>Brak gier w toku</translation>
+    </message>
+    <message>
+        <source>%1, grid %2, best time %3</source>
+        <translation>%1, siatka %2, najlepszy czas %3</translation>
+    </message>
+    <message>
+        <source>%1, won on %2, grid %3, time %4</source>
+        <translation>%1, wygrana %2, siatka %3, czas %4</translation>
+    </message>
+    <message>
+        <source>The picture of this game is gone: the game cannot go on.</source>
+        <translation>Obrazka tej gry już nie ma: gry nie da się wznowić.</translation>
+    </message>
+    <message>
+        <source>The picture of this game has changed since: the game cannot go on.</source>
+        <translation>Obrazek tej gry od tamtej pory się zmienił: gry nie da się wznowić.</translation>
+    </message>
+    <message>
+        <source>Forget the game of %1 at %2? The pieces placed on its board will be lost.</source>
+        <translation>Zapomnieć grę %1 w siatce %2? Elementy ułożone na jej planszy przepadną.</translation>
     </message>
 </context>
 </TS>

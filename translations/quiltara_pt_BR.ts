@@ -282,6 +282,18 @@
         <source>About Quiltara</source>
         <translation>Sobre o Quiltara</translation>
     </message>
+    <message>
+        <source>Your games (G)</source>
+        <translation>Seus jogos (G)</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Seus jogos</translation>
+    </message>
+    <message>
+        <source>Games in progress and records; resume a game (G)</source>
+        <translation>Jogos em andamento e recordes; continuar um jogo (G)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -375,6 +387,147 @@
     <message>
         <source>Solved in %1: your first time for this picture at %2.</source>
         <translation>Resolvido em %1: primeira vez com esta imagem em %2.</translation>
+    </message>
+</context>
+<context>
+    <name>play::YourGamesWindow</name>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Picture not known</source>
+        <translation>Imagem desconhecida</translation>
+    </message>
+    <message>
+        <source>%1 (gone)</source>
+        <translation>%1 (sumiu)</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Seus jogos</translation>
+    </message>
+    <message>
+        <source>Games in progress</source>
+        <translation>Jogos em andamento</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>&amp;Forget</source>
+        <translation>&amp;Esquecer</translation>
+    </message>
+    <message>
+        <source>Forget the game (Delete)</source>
+        <translation>Esquecer o jogo (Delete)</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Melhor tempo</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Melhores tempos</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Recent wins</source>
+        <translation>Últimas vitórias</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Picture gone</source>
+        <translation>A imagem sumiu</translation>
+    </message>
+    <message>
+        <source>Picture changed</source>
+        <translation>A imagem mudou</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n piece(s) placed</source>
+        <translation>
+            <numerusform>%1 de %n peça colocadas</numerusform>
+            <numerusform>%1 de %n peças colocadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, time %3</source>
+        <translation>%1, %2, tempo %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, grid %2, %3 of %n piece(s) placed, time %4</source>
+        <translation>
+            <numerusform>%1, grade %2, %3 de %n peça colocadas, tempo %4</numerusform>
+            <numerusform>%1, grade %2, %3 de %n peças colocadas, tempo %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: picture gone</source>
+        <translation>%1: a imagem sumiu</translation>
+    </message>
+    <message>
+        <source>%1: picture changed</source>
+        <translation>%1: a imagem mudou</translation>
+    </message>
+    <message>
+        <source>whole picture</source>
+        <translation>imagem inteira</translation>
+    </message>
+    <message>
+        <source>top-left corner</source>
+        <translation>canto superior esquerdo</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No game in progress</source>
+        <translation>Nenhum jogo em andamento</translation>
+    </message>
+    <message>
+        <source>%1, grid %2, best time %3</source>
+        <translation>%1, grade %2, melhor tempo %3</translation>
+    </message>
+    <message>
+        <source>%1, won on %2, grid %3, time %4</source>
+        <translation>%1, vencido em %2, grade %3, tempo %4</translation>
+    </message>
+    <message>
+        <source>The picture of this game is gone: the game cannot go on.</source>
+        <translation>A imagem deste jogo sumiu: o jogo não pode continuar.</translation>
+    </message>
+    <message>
+        <source>The picture of this game has changed since: the game cannot go on.</source>
+        <translation>A imagem deste jogo mudou desde então: o jogo não pode continuar.</translation>
+    </message>
+    <message>
+        <source>Forget the game of %1 at %2? The pieces placed on its board will be lost.</source>
+        <translation>Esquecer o jogo de %1 em %2? As peças colocadas no tabuleiro serão perdidas.</translation>
     </message>
 </context>
 </TS>

@@ -287,6 +287,18 @@
         <source>About Quiltara</source>
         <translation>Об игре Quiltara</translation>
     </message>
+    <message>
+        <source>Your games (G)</source>
+        <translation>Ваши игры (G)</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Ваши игры</translation>
+    </message>
+    <message>
+        <source>Games in progress and records; resume a game (G)</source>
+        <translation>Начатые игры и рекорды; продолжить игру (G)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -380,6 +392,149 @@
     <message>
         <source>Solved in %1: your first time for this picture at %2.</source>
         <translation>Собрано за %1: впервые с этой картинкой в сетке %2.</translation>
+    </message>
+</context>
+<context>
+    <name>play::YourGamesWindow</name>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Picture not known</source>
+        <translation>Картинка неизвестна</translation>
+    </message>
+    <message>
+        <source>%1 (gone)</source>
+        <translation>%1 (нет)</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Ваши игры</translation>
+    </message>
+    <message>
+        <source>Games in progress</source>
+        <translation>Начатые игры</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Продолжить</translation>
+    </message>
+    <message>
+        <source>&amp;Forget</source>
+        <translation>&amp;Забыть</translation>
+    </message>
+    <message>
+        <source>Forget the game (Delete)</source>
+        <translation>Забыть игру (Delete)</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Рекорды</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Картинка</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Сетка</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Лучшее время</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Лучшие времена</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Recent wins</source>
+        <translation>Последние победы</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Picture gone</source>
+        <translation>Картинки больше нет</translation>
+    </message>
+    <message>
+        <source>Picture changed</source>
+        <translation>Картинка изменилась</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n piece(s) placed</source>
+        <translation>
+            <numerusform>%1 из %n детали уложено</numerusform>
+            <numerusform>%1 из %n деталей уложено</numerusform>
+            <numerusform>%1 из %n деталей уложено</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, time %3</source>
+        <translation>%1, %2, время %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, grid %2, %3 of %n piece(s) placed, time %4</source>
+        <translation>
+            <numerusform>%1, сетка %2, %3 из %n детали уложено, время %4</numerusform>
+            <numerusform>%1, сетка %2, %3 из %n деталей уложено, время %4</numerusform>
+            <numerusform>%1, сетка %2, %3 из %n деталей уложено, время %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: picture gone</source>
+        <translation>%1: картинки больше нет</translation>
+    </message>
+    <message>
+        <source>%1: picture changed</source>
+        <translation>%1: картинка изменилась</translation>
+    </message>
+    <message>
+        <source>whole picture</source>
+        <translation>вся картинка</translation>
+    </message>
+    <message>
+        <source>top-left corner</source>
+        <translation>левый верхний угол</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No game in progress</source>
+        <translation>Начатых игр нет</translation>
+    </message>
+    <message>
+        <source>%1, grid %2, best time %3</source>
+        <translation>%1, сетка %2, лучшее время %3</translation>
+    </message>
+    <message>
+        <source>%1, won on %2, grid %3, time %4</source>
+        <translation>%1, победа %2, сетка %3, время %4</translation>
+    </message>
+    <message>
+        <source>The picture of this game is gone: the game cannot go on.</source>
+        <translation>Картинки этой игры больше нет: игру нельзя продолжить.</translation>
+    </message>
+    <message>
+        <source>The picture of this game has changed since: the game cannot go on.</source>
+        <translation>Картинка этой игры с тех пор изменилась: игру нельзя продолжить.</translation>
+    </message>
+    <message>
+        <source>Forget the game of %1 at %2? The pieces placed on its board will be lost.</source>
+        <translation>Забыть игру %1 с сеткой %2? Уложенные на поле детали пропадут.</translation>
     </message>
 </context>
 </TS>

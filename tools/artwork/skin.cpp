@@ -108,6 +108,7 @@ std::vector<SkinPicture> SkinPictures()
         {QStringLiteral("ImMinimize"), MinimizeButton()},
         {QStringLiteral("ImQuestion"), QuestionButton()},
         {QStringLiteral("ImMuted"), MutedMark()},
+        {QStringLiteral("ImGames"), GamesButton()},
         {QStringLiteral("ImLook"), Button(PaintBinoculars)},
         {QStringLiteral("lamp1"), Button([](QPainter& p) { PaintBulb(p, true); }, true)},
         {QStringLiteral("lamp2"), Button([](QPainter& p) { PaintBulb(p, false); })},

@@ -37,6 +37,8 @@ QImage MinimizeButton();
 QImage QuestionButton();
 /// Shown beside them while the game's sounds are off.
 QImage MutedMark();
+/// Opens the window of the player's games.
+QImage GamesButton();
 
 QImage Logo();
 /// The application icon, drawn for 128 x 128 and scaled to `size` before it

@@ -122,3 +122,23 @@ QImage MutedMark()
 }
 
 }  // namespace artwork
+
+namespace artwork {
+
+// Your games: a violet square with a list of three, each with its bullet.
+QImage GamesButton()
+{
+    return Supersampled(19, 19, kSkinGreen, [](QPainter& painter) {
+        PaintSquare(painter, QColor(186, 150, 230), QColor(96, 52, 150));
+        QPainterPath lines;
+        for (const double y : {5.6, 9.5, 13.4}) {
+            lines.moveTo(5.0, y);
+            lines.lineTo(5.05, y);
+            lines.moveTo(8.0, y);
+            lines.lineTo(14.2, y);
+        }
+        PaintSign(painter, lines, 1.9, QColor(50, 20, 90, 150));
+    });
+}
+
+}  // namespace artwork
