@@ -39,6 +39,11 @@ void TForm1::Button5Click()
     }
     if (result != TForm2::Accepted || chosen == TForm2::NoFile)
         return;
+    TakePicture(toolkit::NameToBytes(chosen), wholePicture, grid);
+}
+
+void TForm1::TakePicture(const std::string& path, bool wholePicture, puzzle::GridSize grid)
+{
     // The chooser's place on the screen is painted before the long build.
     repaint();
     // The game left behind waits for its picture to be chosen again.
@@ -46,7 +51,7 @@ void TForm1::Button5Click()
     const std::string previous = ImagePath;
     const bool previousWhole = WholePicture;
     const puzzle::GridSize previousGrid = ChosenGrid;
-    ImagePath = toolkit::NameToBytes(chosen);
+    ImagePath = path;
     WholePicture = wholePicture;
     ChosenGrid = grid;
     try {
