@@ -42,6 +42,8 @@ const Signature kSignatures[] = {
     {"webp", 8, "WEBP", 4},
 };
 
+void CheckBmpLength(const std::string& path, QFile& file);
+
 /// A reader of the file, opened as the JPEG decodes open theirs: a folder
 /// or a file that cannot be opened is refused with the same message, and a
 /// pipe never makes it wait.
@@ -58,6 +60,8 @@ struct OpenReader {
         reader.setFormat(QByteArray::fromStdString(format));
         reader.setAutoTransform(true);
         reader.setAllocationLimit(kAllocationLimitMb);
+        if (format == "bmp")
+            CheckBmpLength(path, file);
     }
 };
 
@@ -75,10 +79,23 @@ QSize CheckedSize(QImageReader& reader, const std::string& path)
         throw Failure(UnreadablePictureText(path));
     const std::int64_t pixels = std::int64_t {stored.width()} * stored.height();
     const QImage::Format format = reader.imageFormat();
-    const int depth = format == QImage::Format_Invalid ? 32 : std::max(QImage::toPixelFormat(format).bitsPerPixel(), 32u);
+    const int depth = format == QImage::Format_Invalid ? 32 : std::max<int>(QImage::toPixelFormat(format).bitsPerPixel(), 32);
     if (pixels > kMaxDecodedPixels || pixels * (depth / 8) > kMaxDecodedBytes)
         throw Failure(TooManyPixelsText(stored.width(), stored.height()));
     return stored;
+}
+
+// Qt's reader leaves the rows of a BMP cut short as they were allocated:
+// such a file is refused by the size its own header gives.
+void CheckBmpLength(const std::string& path, QFile& file)
+{
+    const QByteArray head = file.peek(6);
+    if (head.size() < 6)
+        return;
+    const auto byte = [&](int i) { return static_cast<qint64>(static_cast<unsigned char>(head[i])); };
+    const qint64 declared = byte(2) | byte(3) << 8 | byte(4) << 16 | byte(5) << 24;
+    if (file.size() < declared)
+        throw Failure(UnreadablePictureText(path));
 }
 
 QSize UprightSizeOf(QImageReader& reader, QSize stored)
@@ -142,7 +159,7 @@ std::string OtherPictureFormat(const std::string& path)
     const FileHandle file = OpenForReading(path, FileKind::PlainOnly, error);
     if (!file)
         return {};
-    char head[12] = {};
+    char head[12] = {};  // the longest signature's end
     const std::size_t read = std::fread(head, 1, sizeof head, file.get());
     for (const Signature& s : kSignatures)
         if (read >= s.offset + s.length && std::memcmp(head + s.offset, s.bytes, s.length) == 0 &&
