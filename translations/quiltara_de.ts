@@ -66,6 +66,18 @@
         <source>The path of this picture holds a line break, which the settings file cannot keep. Rename the picture or its folder to choose it</source>
         <translation>Der Pfad dieses Bildes enthält einen Zeilenumbruch, den die Einstellungsdatei nicht speichern kann. Benennen Sie das Bild oder seinen Ordner um, um es zu wählen</translation>
     </message>
+    <message>
+        <source>This picture of %1 x %2 pixels is too large: the game plays pictures of up to 100 megapixels</source>
+        <translation>Dieses Bild mit %1 x %2 Pixeln ist zu groß: Das Spiel spielt Bilder mit bis zu 100 Megapixeln</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is damaged or cannot be read</source>
+        <translation>Das Bild &quot;%1&quot; ist beschädigt oder kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>This picture is too small to play: a puzzle needs 3 x 3 pieces</source>
+        <translation>Dieses Bild ist zu klein zum Spielen: Ein Puzzle braucht 3 x 3 Teile</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>

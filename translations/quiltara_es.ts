@@ -66,6 +66,18 @@
         <source>The path of this picture holds a line break, which the settings file cannot keep. Rename the picture or its folder to choose it</source>
         <translation>La ruta de esta imagen contiene un salto de línea, que el archivo de ajustes no puede guardar. Cambia el nombre de la imagen o de su carpeta para elegirla</translation>
     </message>
+    <message>
+        <source>This picture of %1 x %2 pixels is too large: the game plays pictures of up to 100 megapixels</source>
+        <translation>Esta imagen de %1 x %2 píxeles es demasiado grande: el juego admite imágenes de hasta 100 megapíxeles</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is damaged or cannot be read</source>
+        <translation>La imagen &quot;%1&quot; está dañada o no se puede leer</translation>
+    </message>
+    <message>
+        <source>This picture is too small to play: a puzzle needs 3 x 3 pieces</source>
+        <translation>Esta imagen es demasiado pequeña para jugar: un puzle necesita 3 x 3 piezas</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>

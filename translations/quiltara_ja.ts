@@ -66,6 +66,18 @@
         <source>The path of this picture holds a line break, which the settings file cannot keep. Rename the picture or its folder to choose it</source>
         <translation>この画像のパスには改行が含まれていて、設定ファイルに保存できません。選ぶには画像かフォルダーの名前を変えてください</translation>
     </message>
+    <message>
+        <source>This picture of %1 x %2 pixels is too large: the game plays pictures of up to 100 megapixels</source>
+        <translation>この %1 x %2 ピクセルの画像は大きすぎます。遊べるのは 1 億ピクセル (100 メガピクセル) までの画像です</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is damaged or cannot be read</source>
+        <translation>画像「%1」は壊れているか、読み込めません</translation>
+    </message>
+    <message>
+        <source>This picture is too small to play: a puzzle needs 3 x 3 pieces</source>
+        <translation>この画像は小さすぎて遊べません。パズルには 3 x 3 ピースが必要です</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>

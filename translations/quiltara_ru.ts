@@ -66,6 +66,18 @@
         <source>The path of this picture holds a line break, which the settings file cannot keep. Rename the picture or its folder to choose it</source>
         <translation>Путь к этой картинке содержит перевод строки, который файл настроек не может сохранить. Переименуйте картинку или её папку, чтобы выбрать её</translation>
     </message>
+    <message>
+        <source>This picture of %1 x %2 pixels is too large: the game plays pictures of up to 100 megapixels</source>
+        <translation>Это изображение размером %1 x %2 пикселей слишком большое: игра принимает изображения до 100 мегапикселей</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is damaged or cannot be read</source>
+        <translation>Изображение &quot;%1&quot; повреждено или не может быть прочитано</translation>
+    </message>
+    <message>
+        <source>This picture is too small to play: a puzzle needs 3 x 3 pieces</source>
+        <translation>Это изображение слишком маленькое для игры: для пазла нужно 3 x 3 детали</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
