@@ -23,6 +23,8 @@ constexpr std::int64_t kMaxDecodedBytes = kMaxDecodedPixels * 4;
 /// megabytes, in case its own header read and its decode disagree.
 constexpr int kAllocationLimitMb = static_cast<int>((kMaxDecodedBytes + (1 << 20) - 1) >> 20);
 
+constexpr int kMaxSide = 65500;
+
 struct Signature {
     const char* format;
     std::size_t offset;
@@ -80,7 +82,10 @@ QSize CheckedSize(QImageReader& reader, const std::string& path)
     const std::int64_t pixels = std::int64_t {stored.width()} * stored.height();
     const QImage::Format format = reader.imageFormat();
     const int depth = format == QImage::Format_Invalid ? 32 : std::max<int>(QImage::toPixelFormat(format).bitsPerPixel(), 32);
-    if (pixels > kMaxDecodedPixels || pixels * (depth / 8) > kMaxDecodedBytes)
+    // No side longer than a JPEG's can be, so that every picture keeps the
+    // sizes the rest of the game was made for.
+    if (pixels > kMaxDecodedPixels || pixels * (depth / 8) > kMaxDecodedBytes || stored.width() > kMaxSide ||
+        stored.height() > kMaxSide)
         throw Failure(TooManyPixelsText(stored.width(), stored.height()));
     return stored;
 }
