@@ -74,7 +74,14 @@ TEST_F(OutsidePictureOnX, APngOnTheCommandLineBecomesThePuzzle)
     StartProgram({QUILTARA_PROGRAM, "file://" + png}, folder.Path(), folder.File("home"));
     ASSERT_TRUE(WaitForWindow()) << ProgramLog();
     ASSERT_TRUE(LaidOutFor(8)) << "laid out for " << WindowGeometry().width();
-    EXPECT_TRUE(Near(HintAtFirstCell(8, kRed), kRed)) << "the hint is not the PNG";
+    // Taken as a chosen picture is, its game waits for the lamp: start it;
+    // the tray then offers a piece of the PNG.
+    const QPoint at = WindowGeometry().topLeft();
+    ClickAt(at + QPoint(68 * 8 + 80 + 27, 265 + 20));
+    const QPoint trayMiddle = at + QPoint(68 * 8 + 51 + 56, 95 + 49);
+    EXPECT_TRUE(WaitUntil([&] { return Near(X().PixelAt(trayMiddle), kRed); }))
+        << "the tray shows " << std::hex << X().PixelAt(trayMiddle);
+    Screenshot("tray");
     // Taken as a chosen picture is: it is the one the next start opens.
     ASSERT_TRUE(WaitUntil([&] { return folder.Read("settings.dat").rfind(png, 0) == 0; }))
         << folder.Read("settings.dat");
