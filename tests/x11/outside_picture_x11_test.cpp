@@ -82,6 +82,7 @@ TEST_F(OutsidePictureOnX, APngOnTheCommandLineBecomesThePuzzle)
     EXPECT_TRUE(WaitUntil([&] { return Near(X().PixelAt(trayMiddle), kRed); }))
         << "the tray shows " << std::hex << X().PixelAt(trayMiddle);
     Screenshot("tray");
+    EXPECT_TRUE(Near(HintAtFirstCell(8, kRed), kRed)) << "the hint is not the PNG";
     // Taken as a chosen picture is: it is the one the next start opens.
     ASSERT_TRUE(WaitUntil([&] { return folder.Read("settings.dat").rfind(png, 0) == 0; }))
         << folder.Read("settings.dat");
