@@ -6,6 +6,7 @@
 #include "app/thread_shortage.h"
 #include "app/window_scale_start.h"
 #include "toolkit/folder_lock.h"
+#include "toolkit/picture_argument.h"
 #include "toolkit/player_language.h"
 #include "ui/application.h"
 #include "ui/close_signals.h"
@@ -32,6 +33,8 @@ int main(int argc, char** argv)
     display::Opened();
     EndOnThreadShortage();
     window_scale::ApplyAtStart(argv);
+    // Out of argv before anything can start the program afresh with it.
+    const std::optional<std::string> outsidePicture = toolkit::TakePictureArgument(argc, argv);
     app.setWindowIcon(QIcon(QPixmap::fromImage(ui::SkinPicture("icon"))));
     TForm1 Form1;
     Form1.TakeStartFrom(early);
@@ -45,6 +48,8 @@ int main(int argc, char** argv)
         return CloseForSignal(Form1);
     TakeSignalsAsClose(closeSignals, Form1);
     RaiseOnLaterStarts(folderLock, Form1);
+    if (outsidePicture)
+        Form1.TakePictureFromOutside(*outsidePicture);
     const int status = app.exec();
     if (Form1.RestartAsked())
         window_scale::Restart(argv);

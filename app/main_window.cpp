@@ -38,6 +38,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint), sounds_(toolkit::P
     // The keyboard plays beside the mouse: the window takes the keys, and a
     // press anywhere in it hands play back to the mouse.
     setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);  // a picture file dropped on the window is taken
     cursorFrame_ = new ui::CellFrame(this);
     CreatePauseCovers();
     // Sees every event of the program: presses that end keyboard play, and

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <vector>
 
+class QDragEnterEvent;
+class QDropEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QTimer;
@@ -151,6 +153,19 @@ public:
     play::YourGamesWindow* YourGames() const { return yourGames_; }
     /// The first press on a piece or the tray after a resumed game came back.
     void PlayerIsBack();
+
+    // Pictures from outside the chooser: the command line, a file dropped on
+    // the window, a later start's hand-over.
+    /// Takes the picture at `path` (bytes) as a picture chosen in the chooser
+    /// is taken, at the grid it was last played at (else its largest), and
+    /// brings the window forward. One the game cannot play shows the error
+    /// box and changes nothing: the picture, its game and the files stay.
+    void TakePictureFromOutside(const std::string& path);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 
     // Controls, bottom to top.
     ui::PictureControl* Image1 = nullptr;  ///< the window face: background and board

@@ -31,7 +31,7 @@ class ShellTreeView;
 extern std::int32_t ChosenGridCols;
 extern std::int32_t ChosenGridRows;
 
-/// "Puzzle Settings": browses the disk for JPEG pictures, previews one with
+/// "Puzzle Settings": browses the disk for pictures (JPEG, PNG, WebP, BMP, TIFF, GIF), previews one with
 /// the grid it would be cut into, and hands the chosen path to its owner.
 /// Shown modally; lives for one opening.
 class TForm2 : public QDialog {

@@ -4,7 +4,14 @@ namespace chooser {
 
 bool HasPictureSuffix(QStringView name)
 {
-    return name.endsWith(u".jpg", Qt::CaseSensitive) || name.endsWith(u".jpeg", Qt::CaseSensitive);
+    // Cameras write "DSC_0001.JPG"; the reader goes by the file's content,
+    // so the suffix only decides what the list offers.
+    static const char16_t* const kSuffixes[] = {u".jpg", u".jpeg", u".jpe", u".png", u".webp", u".bmp",
+                                                u".tif", u".tiff", u".gif"};
+    for (const char16_t* suffix : kSuffixes)
+        if (name.endsWith(QStringView(suffix), Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 bool HoldsLineBreak(QStringView path)

@@ -4,8 +4,9 @@
 
 namespace chooser {
 
-/// True for a name or path that ends in ".jpg" or ".jpeg", compared with
-/// case: "photo.JPG" is no picture to the chooser.
+/// True for a name or path that ends in the suffix of a picture format the
+/// game reads (JPEG, PNG, WebP, BMP, TIFF, GIF), in any letter case:
+/// "DSC_0001.JPG" and "shot.Png" are pictures to the chooser.
 bool HasPictureSuffix(QStringView name);
 
 /// True for a path that holds a line feed or a carriage return: settings.dat

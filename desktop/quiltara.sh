@@ -66,5 +66,20 @@ for name in bg.jp_ puzzle; do
     fi
 done
 
+# A picture to open (from a file manager's "Open with", or typed) may be
+# named relative to where the game was started: made absolute before the cd.
+started=$(pwd)
+count=$#
+while [ "$count" -gt 0 ]; do
+    arg=$1
+    shift
+    case $arg in
+    /* | -* | *://* | '') ;;
+    *) arg="$started/$arg" ;;
+    esac
+    set -- "$@" "$arg"
+    count=$((count - 1))
+done
+
 cd -- "$player" || fail "cannot enter $player"
-exec "$program"
+exec "$program" "$@"

@@ -70,14 +70,17 @@ TEST(ChooserPreview, FitIsTheLargestPercentThatFitsAndNeverEnlarges)
     }
 }
 
-TEST(ChooserPreview, OnlyLowerCaseJpgAndJpegEndingsArePictures)
+TEST(ChooserPreview, PictureEndingsInAnyLetterCaseArePictures)
 {
     struct Case { const char* name; bool picture; };
     const Case cases[] = {
         {"photo.jpg", true},      {"photo.jpeg", true},    {"/a/b.c/x.tar.jpg", true}, {".jpg", true},
-        {"photo.JPG", false},     {"photo.Jpeg", false},   {"photo.jpg.txt", false},   {"photo.jpe", false},
+        {"photo.JPG", true},      {"photo.Jpeg", true},    {"photo.jpg.txt", false},   {"photo.jpe", true},
         {"jpg", false},           {"photojpg", false},     {"photo.jpg ", false},      {"", false},
         {"/pics.jpg/readme", false},
+        {"shot.png", true},       {"shot.Png", true},      {"a.WEBP", true},           {"a.bmp", true},
+        {"a.tif", true},          {"a.TIFF", true},        {"a.gif", true},            {"a.svg", false},
+        {"a.png.txt", false},     {"apng", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(chooser::HasPictureSuffix(QString::fromUtf8(c.name)), c.picture) << '"' << c.name << '"';

@@ -96,7 +96,8 @@ TEST_F(HostileChooserTest, EveryListedPictureIsPreviewedOrReportedAndAFailureLea
         {"223x187.jpg", "", {223, 187}, "3 x 3"},
         {"zero-bytes.jpg", JpegError(JERR_INPUT_EMPTY), {}, ""},
         {"text.jpg", noJpeg, {}, ""},
-        {"png.jpg", noJpeg, {}, ""},
+        // Read by its content: a 40 x 30 PNG, whatever its name says.
+        {"png.jpg", "", {40, 30}, "0 x 0"},
         {"first-10-percent.jpg", "", {224, 168}, "8 x 7"},
         {"bad-huffman-table.jpg", JpegError(JERR_BAD_HUFF_TABLE), {}, ""},
         {"first-50-percent.jpg", "", {224, 168}, "8 x 7"},

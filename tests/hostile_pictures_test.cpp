@@ -103,7 +103,9 @@ TEST(HostilePictures, EveryReaderGivesItsOutcomeWithoutAllocatingForAClaimedSize
     const Case cases[] = {
         {"zero-bytes.jpg", all(empty)},
         {"text.jpg", all(noJpeg)},
-        {"png.jpg", all(noJpeg)},
+        // A PNG is read as a PNG whatever its name; the full and area
+        // decodes, which the shipped background goes through, read JPEG only.
+        {"png.jpg", {"40x30", noJpeg, noJpeg, "40x30"}},
         // Cut files keep their header: libjpeg pads the missing rows and only warns.
         {"first-10-percent.jpg", decodes("640x480", "224x168")},
         {"first-50-percent.jpg", decodes("640x480", "224x168")},

@@ -76,7 +76,7 @@ TEST_F(HostileStartupTest, StoredPictureWithAHeaderIsCutAndOneWithoutIsReplacedS
     const Case cases[] = {
         {"zero-bytes.jpg", false, 8, 7, {}},
         {"text.jpg", false, 8, 7, {}},
-        {"png.jpg", false, 8, 7, {}},
+        {"png.jpg", true, 0, 0, {}},  // a 40 x 30 PNG, kept as a JPEG that small is
         {"first-10-percent.jpg", true, 8, 7, {}},
         {"first-50-percent.jpg", true, 8, 7, {}},
         {"first-99-percent.jpg", true, 8, 7, {}},

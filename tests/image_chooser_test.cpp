@@ -124,25 +124,28 @@ TEST_F(ImageChooserTest, OpensShapedWithTheOutlinedBackgroundAtThePictureFolder)
         << form.ShellTreeView1->viewport()->height();
 }
 
-TEST_F(ImageChooserTest, ListsOnlyLowerCaseJpegEndingsOfVisibleFilesSortedByName)
+TEST_F(ImageChooserTest, ListsPictureEndingsInAnyLetterCaseOfVisibleFilesSortedByName)
 {
     for (const char* name : {"b.jpg", "a.jpeg", "photo.JPG", "c.Jpeg", "notes.txt", "d.jpg.txt", ".hidden.jpg",
-                             "z.jpg", "jpg", "sub.jpg/inside.jpg"})
+                             "z.jpg", "jpg", "sub.jpg/inside.jpg", "shot.Png", "e.webp"})
         folder.Write(std::string("puzzle/") + name, "x");
     TForm2 form(nullptr);
     form.show();
-    EXPECT_TRUE(WaitForListing(form, {"a.jpeg", "b.jpg", "z.jpg"})) << ListedNames(form).join("|").toStdString();
+    EXPECT_TRUE(WaitForListing(form, {"a.jpeg", "b.jpg", "c.Jpeg", "e.webp", "photo.JPG", "shot.Png", "z.jpg"}))
+        << ListedNames(form).join("|").toStdString();
 
     // The item filter on its own, folders included.
     EXPECT_TRUE(TForm2::ShellListView1AddFolder("photo.jpeg", false));
-    EXPECT_FALSE(TForm2::ShellListView1AddFolder("photo.JPG", false));
+    EXPECT_TRUE(TForm2::ShellListView1AddFolder("photo.JPG", false));
+    EXPECT_FALSE(TForm2::ShellListView1AddFolder("photo.txt", false));
     EXPECT_TRUE(TForm2::ShellListView1AddFolder("holiday", true));
 
     // Another folder chosen in the tree fills the list anew, by the same rule.
     folder.Write("other/x.jpg", "x");
     folder.Write("other/Y.JPEG", "x");
+    folder.Write("other/z.txt", "x");
     form.ShellTreeView1->SetPath(QString::fromStdString(folder.File("other")));
-    EXPECT_TRUE(WaitForListing(form, {"x.jpg"})) << ListedNames(form).join("|").toStdString();
+    EXPECT_TRUE(WaitForListing(form, {"x.jpg", "Y.JPEG"})) << ListedNames(form).join("|").toStdString();
 }
 
 TEST_F(ImageChooserTest, EntriesAreTypedByNameAndKindWithoutReadingThem)

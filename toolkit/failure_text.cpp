@@ -14,6 +14,8 @@ const char* const kPatterns[] = {
     QT_TRANSLATE_NOOP("Failure", "I/O error %1"),
     QT_TRANSLATE_NOOP("Failure", "Image list index %1 out of range"),
     QT_TRANSLATE_NOOP("Failure", "JPEG error #%1"),
+    QT_TRANSLATE_NOOP("Failure", "This picture of %1 x %2 pixels is too large: the game plays pictures of up to 100 megapixels"),
+    QT_TRANSLATE_NOOP("Failure", "The picture \"%1\" is damaged or cannot be read"),
 };
 
 // Whole messages, looked up by their text; listed here so that the

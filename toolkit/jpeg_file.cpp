@@ -5,6 +5,7 @@
 #include "toolkit/jpeg_colour.h"
 #include "toolkit/jpeg_guard.h"
 #include "toolkit/orientation.h"
+#include "toolkit/picture_reader.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -157,6 +158,8 @@ std::string JpegErrorText(int messageCode)
 
 JpegHeader ReadJpegHeader(const std::string& path)
 {
+    if (const std::string format = OtherPictureFormat(path); !format.empty())
+        return ReadOtherHeader(path, format);
     const FileHandle file = OpenJpegFile(path);
     Decompressor d;
     if (!ReadHeader(&d, file.get()))
@@ -192,11 +195,19 @@ struct JpegAreaReader::State {
     int bandTop = 0;
     int bandRows = 0;
     Bytes inkRow;
+    QImage other;           ///< the whole area of a picture that is no JPEG
 };
 
 JpegAreaReader::JpegAreaReader(const std::string& path, int width, int height) : state_(std::make_unique<State>())
 {
     State& s = *state_;
+    if (const std::string format = OtherPictureFormat(path); !format.empty()) {
+        // Such a picture is decoded at once; only its area is kept.
+        s.other = DecodeOtherArea(path, format, QRect(0, 0, width, height));
+        s.width = s.other.width();
+        s.height = s.other.height();
+        return;
+    }
     s.file = OpenJpegFile(path);
     OpenArea(s.d, s.file.get(), width, height);
     s.width = width;
@@ -216,6 +227,10 @@ QImage JpegAreaReader::Band(int top, int rows)
     const int end = std::min(top + rows, s.height);
     if (top < s.bandTop || top >= end)
         return QImage();
+    if (!s.other.isNull()) {
+        s.bandTop = top;
+        return s.other.copy(0, top, s.width, end - top);
+    }
     if (!s.band || end - top > s.bandCapacity) {
         Bytes larger = Allocate(s.stride * static_cast<std::size_t>(end - top));
         if (s.band)

@@ -41,7 +41,11 @@ constexpr int kMaxCorruptDataWarnings = 1000;
 /// Reads the header of the JPEG file at `path` (bytes, relative to the
 /// current directory). Throws Failure: "Cannot open file "%s". %s" when the
 /// file cannot be opened, "JPEG error #%d" with libjpeg's message code when
-/// it is no readable JPEG. Decoder warnings are ignored.
+/// it is no readable JPEG. Decoder warnings are ignored. A file whose content
+/// is another picture format (picture_reader.h) is read by Qt's reader
+/// instead, upright, with its refusals; JpegAreaReader and the decodes of
+/// jpeg_upright.h do the same, while DecodeJpeg and DecodeJpegTopLeft, which
+/// the shipped background goes through, read JPEG only.
 JpegHeader ReadJpegHeader(const std::string& path);
 
 /// Decodes the whole picture at full size: Format_RGB32 for colour (CMYK

@@ -6,6 +6,7 @@
 #include "toolkit/jpeg_rows.h"
 #include "toolkit/nearest_stretch.h"
 #include "toolkit/orientation.h"
+#include "toolkit/picture_reader.h"
 
 #include <algorithm>
 #include <vector>
@@ -127,6 +128,8 @@ int ScaleFor(ScaledDecode& decode, QSize wanted)
 
 QImage DecodeUprightTopLeft(const std::string& path, int width, int height)
 {
+    if (const std::string format = OtherPictureFormat(path); !format.empty())
+        return DecodeOtherArea(path, format, QRect(0, 0, std::max(width, 0), std::max(height, 0)));
     if (ReadJpegHeader(path).orientation == 1)
         return DecodeJpegTopLeft(path, width, height);
     ScaledDecode decode(path);
@@ -149,6 +152,8 @@ QImage DecodeUprightTopLeft(const std::string& path, int width, int height)
 
 JpegPreview DecodeUprightPreview(const std::string& path, PreviewSizeRule sizeFor)
 {
+    if (const std::string format = OtherPictureFormat(path); !format.empty())
+        return DecodeOtherPreview(path, format, sizeFor);
     if (ReadJpegHeader(path).orientation == 1)
         return DecodeJpegPreview(path, sizeFor);
     ScaledDecode decode(path);
@@ -169,6 +174,8 @@ JpegPreview DecodeUprightPreview(const std::string& path, PreviewSizeRule sizeFo
 
 QImage DecodeUprightScaled(const std::string& path, QSize size)
 {
+    if (const std::string format = OtherPictureFormat(path); !format.empty())
+        return DecodeOtherScaled(path, format, size);
     ScaledDecode decode(path);
     const int orientation = decode.Orientation();
     const QSize stored = decode.Stored();

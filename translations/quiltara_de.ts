@@ -74,6 +74,18 @@
         <source>The game already runs in this folder but does not answer</source>
         <translation>Das Spiel läuft in diesem Ordner bereits, antwortet aber nicht</translation>
     </message>
+    <message>
+        <source>This picture of %1 x %2 pixels is too large: the game plays pictures of up to 100 megapixels</source>
+        <translation>Dieses Bild mit %1 x %2 Pixeln ist zu groß: Das Spiel spielt Bilder mit bis zu 100 Megapixeln</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is damaged or cannot be read</source>
+        <translation>Das Bild &quot;%1&quot; ist beschädigt oder kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>This picture is too small to play: a puzzle needs 3 x 3 pieces</source>
+        <translation>Dieses Bild ist zu klein zum Spielen: Ein Puzzle braucht 3 x 3 Teile</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>

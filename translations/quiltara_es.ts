@@ -74,6 +74,18 @@
         <source>The game already runs in this folder but does not answer</source>
         <translation>El juego ya se está ejecutando en esta carpeta, pero no responde</translation>
     </message>
+    <message>
+        <source>This picture of %1 x %2 pixels is too large: the game plays pictures of up to 100 megapixels</source>
+        <translation>Esta imagen de %1 x %2 píxeles es demasiado grande: el juego admite imágenes de hasta 100 megapíxeles</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is damaged or cannot be read</source>
+        <translation>La imagen &quot;%1&quot; está dañada o no se puede leer</translation>
+    </message>
+    <message>
+        <source>This picture is too small to play: a puzzle needs 3 x 3 pieces</source>
+        <translation>Esta imagen es demasiado pequeña para jugar: un puzle necesita 3 x 3 piezas</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>

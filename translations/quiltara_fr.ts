@@ -74,6 +74,18 @@
         <source>The game already runs in this folder but does not answer</source>
         <translation>Le jeu est déjà lancé dans ce dossier, mais il ne répond pas</translation>
     </message>
+    <message>
+        <source>This picture of %1 x %2 pixels is too large: the game plays pictures of up to 100 megapixels</source>
+        <translation>Cette image de %1 x %2 pixels est trop grande : le jeu accepte des images d’au plus 100 mégapixels</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is damaged or cannot be read</source>
+        <translation>L’image &quot;%1&quot; est endommagée ou illisible</translation>
+    </message>
+    <message>
+        <source>This picture is too small to play: a puzzle needs 3 x 3 pieces</source>
+        <translation>Cette image est trop petite pour jouer : un puzzle demande 3 x 3 pièces</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>

@@ -74,6 +74,18 @@
         <source>The game already runs in this folder but does not answer</source>
         <translation>Il gioco è già in esecuzione in questa cartella, ma non risponde</translation>
     </message>
+    <message>
+        <source>This picture of %1 x %2 pixels is too large: the game plays pictures of up to 100 megapixels</source>
+        <translation>Questa immagine di %1 x %2 pixel è troppo grande: il gioco usa immagini fino a 100 megapixel</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is damaged or cannot be read</source>
+        <translation>L’immagine &quot;%1&quot; è danneggiata o non si può leggere</translation>
+    </message>
+    <message>
+        <source>This picture is too small to play: a puzzle needs 3 x 3 pieces</source>
+        <translation>Questa immagine è troppo piccola per giocare: un puzzle richiede 3 x 3 pezzi</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>

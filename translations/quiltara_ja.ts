@@ -74,6 +74,18 @@
         <source>The game already runs in this folder but does not answer</source>
         <translation>このフォルダーではゲームがすでに動いていますが、応答がありません</translation>
     </message>
+    <message>
+        <source>This picture of %1 x %2 pixels is too large: the game plays pictures of up to 100 megapixels</source>
+        <translation>この %1 x %2 ピクセルの画像は大きすぎます。遊べるのは 1 億ピクセル (100 メガピクセル) までの画像です</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is damaged or cannot be read</source>
+        <translation>画像「%1」は壊れているか、読み込めません</translation>
+    </message>
+    <message>
+        <source>This picture is too small to play: a puzzle needs 3 x 3 pieces</source>
+        <translation>この画像は小さすぎて遊べません。パズルには 3 x 3 ピースが必要です</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>

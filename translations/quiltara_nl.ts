@@ -74,6 +74,18 @@
         <source>The game already runs in this folder but does not answer</source>
         <translation>Het spel draait al in deze map, maar reageert niet</translation>
     </message>
+    <message>
+        <source>This picture of %1 x %2 pixels is too large: the game plays pictures of up to 100 megapixels</source>
+        <translation>Deze afbeelding van %1 x %2 pixels is te groot: het spel speelt afbeeldingen tot 100 megapixel</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is damaged or cannot be read</source>
+        <translation>De afbeelding &quot;%1&quot; is beschadigd of kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>This picture is too small to play: a puzzle needs 3 x 3 pieces</source>
+        <translation>Deze afbeelding is te klein om mee te spelen: een puzzel heeft 3 x 3 stukjes nodig</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>

@@ -74,6 +74,18 @@
         <source>The game already runs in this folder but does not answer</source>
         <translation>Gra jest już uruchomiona w tym folderze, ale nie odpowiada</translation>
     </message>
+    <message>
+        <source>This picture of %1 x %2 pixels is too large: the game plays pictures of up to 100 megapixels</source>
+        <translation>Ten obraz o wymiarach %1 x %2 pikseli jest za duży: gra obsługuje obrazy do 100 megapikseli</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is damaged or cannot be read</source>
+        <translation>Obraz &quot;%1&quot; jest uszkodzony lub nie da się go odczytać</translation>
+    </message>
+    <message>
+        <source>This picture is too small to play: a puzzle needs 3 x 3 pieces</source>
+        <translation>Ten obraz jest za mały do gry: układanka wymaga 3 x 3 elementów</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>

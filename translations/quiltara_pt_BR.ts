@@ -74,6 +74,18 @@
         <source>The game already runs in this folder but does not answer</source>
         <translation>O jogo já está em execução nesta pasta, mas não responde</translation>
     </message>
+    <message>
+        <source>This picture of %1 x %2 pixels is too large: the game plays pictures of up to 100 megapixels</source>
+        <translation>Esta imagem de %1 x %2 pixels é grande demais: o jogo aceita imagens de até 100 megapixels</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is damaged or cannot be read</source>
+        <translation>A imagem &quot;%1&quot; está danificada ou não pode ser lida</translation>
+    </message>
+    <message>
+        <source>This picture is too small to play: a puzzle needs 3 x 3 pieces</source>
+        <translation>Esta imagem é pequena demais para jogar: um quebra-cabeça precisa de 3 x 3 peças</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>

@@ -74,6 +74,18 @@
         <source>The game already runs in this folder but does not answer</source>
         <translation>Игра уже запущена в этой папке, но не отвечает</translation>
     </message>
+    <message>
+        <source>This picture of %1 x %2 pixels is too large: the game plays pictures of up to 100 megapixels</source>
+        <translation>Это изображение размером %1 x %2 пикселей слишком большое: игра принимает изображения до 100 мегапикселей</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is damaged or cannot be read</source>
+        <translation>Изображение &quot;%1&quot; повреждено или не может быть прочитано</translation>
+    </message>
+    <message>
+        <source>This picture is too small to play: a puzzle needs 3 x 3 pieces</source>
+        <translation>Это изображение слишком маленькое для игры: для пазла нужно 3 x 3 детали</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>

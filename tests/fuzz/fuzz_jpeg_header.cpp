@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzing::Require(header.height > 0 && header.height <= 65500);
         fuzzing::Require(header.components >= 1 && header.components <= 10);
     } catch (const toolkit::Failure& failure) {
-        fuzzing::Require(std::string(failure.what()).rfind("JPEG error #", 0) == 0);
+        fuzzing::Require(fuzzing::IsPictureRefusal(failure.what()));
     }
     return 0;
 }

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else
             fuzzing::Require(picture.preview.isNull());
     } catch (const toolkit::Failure& failure) {
-        fuzzing::Require(std::string(failure.what()).rfind("JPEG error #", 0) == 0);
+        fuzzing::Require(fuzzing::IsPictureRefusal(failure.what()));
     }
     return 0;
 }

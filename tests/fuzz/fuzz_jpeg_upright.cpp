@@ -14,7 +14,7 @@ namespace {
 
 bool IsJpegError(const toolkit::Failure& failure)
 {
-    return std::string(failure.what()).rfind("JPEG error #", 0) == 0;
+    return fuzzing::IsPictureRefusal(failure.what());
 }
 
 // The fit of the largest grid's area, 752 x 621, kept here so that the

@@ -32,6 +32,14 @@ private:
     std::string path_;
 };
 
+/// A clear refusal of a picture: libjpeg's error, or the picture reader's
+/// refusal of a damaged or oversized picture in another format.
+inline bool IsPictureRefusal(const std::string& message)
+{
+    return message.rfind("JPEG error #", 0) == 0 || message.rfind("The picture \"", 0) == 0 ||
+           message.rfind("This picture of ", 0) == 0;
+}
+
 /// Stops the run as a crash when a property of the readers does not hold.
 inline void Require(bool holds)
 {

@@ -7,9 +7,11 @@
 // FOLDER/settings first lines for the settings reader; FOLDER/exif Exif
 // blocks, good and damaged; FOLDER/upright small pictures carrying them;
 // FOLDER/choices choices files; FOLDER/games, FOLDER/times, FOLDER/grids
-// and FOLDER/restart the other player files.
+// and FOLDER/restart the other player files; FOLDER/formats pictures in the
+// formats besides JPEG, sound and hostile.
 #include "play/kept_games_file.h"
 #include "play/restart_snapshot.h"
+#include "tests/support/hostile_formats.h"
 #include "tests/support/hostile_inputs.h"
 
 #include <cstdio>
@@ -98,6 +100,14 @@ int main(int argc, char** argv)
         Write(folder / kind / "scans.jpg", hostile::ProgressiveScanBomb(64, 48, 60));
         Write(folder / kind / "damaged.jpg", hostile::DamagedDataBomb(4000, 3000, 512));
     }
+    for (const hostile::HostileFile& file : hostile::HostileFormatFiles())
+        Write(folder / "formats" / file.name, file.bytes);
+    const QImage sound = hostile::CornersPicture(40, 30);
+    for (const char* format : {"png", "webp", "bmp", "tiff"})
+        Write(folder / "formats" / (std::string("sound.") + format), hostile::Encoded(sound, format));
+    Write(folder / "formats" / "sound.gif", hostile::GifBytes({sound.convertToFormat(QImage::Format_Indexed8)
+                                                                      .convertToFormat(QImage::Format_RGB32)}));
+
     const char* const lines[] = {
         "", "puzzle/washington.jpg\r\n", "pics/a.jpg\nsecond line\n", "\r\n", "a\rb\n", "no line end",
         "/home/x/\xE9t\xE9 \xFF.jpg\r\n", "\xEF\xBB\xBFpics/a.jpg\r\n", "pics/a.jpg\r\r\n",

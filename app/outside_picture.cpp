@@ -1,0 +1,61 @@
+// Pictures handed to the game from outside the chooser: the command line,
+// a file dropped on the window, and a later start's hand-over.
+#include "app/main_window.h"
+
+#include "chooser/outside_picture.h"
+#include "toolkit/file_names.h"
+#include "ui/error_box.h"
+#include "puzzle/picture_grids.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+// The first local file among the dragged items; nothing for a drag of text,
+// of a web address or of nothing but folders' names.
+std::optional<std::string> DroppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return std::nullopt;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            return toolkit::NameToBytes(url.toLocalFile());
+    return std::nullopt;
+}
+
+}  // namespace
+
+void TForm1::TakePictureFromOutside(const std::string& path)
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    ui::RunHandler([&] {
+        const puzzle::GridSize grid =
+            chooser::CheckOutsidePicture(path, WholePicture, puzzle::RememberedGrid(puzzle::ReadPictureGrids(), path));
+        TakeChosenPicture(path, WholePicture, grid);
+    });
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Whether it is a picture is told by reading it, at the drop.
+    if (DroppedFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const std::optional<std::string> path = DroppedFile(event->mimeData());
+    if (!path)
+        return;
+    event->acceptProposedAction();
+    // After the drop is answered: the file manager that dragged it must not
+    // wait on the build, nor on a box that refuses the file.
+    QTimer::singleShot(0, this, [this, picture = *path] { TakePictureFromOutside(picture); });
+}

@@ -1,0 +1,114 @@
+// A picture handed to the real program from outside the chooser: named on
+// its command line, as a file manager's "Open with" names it.
+#include "tests/x11/program_test.h"
+
+#include "tools/jpeg_writer.h"
+
+#include <QBuffer>
+#include <chrono>
+#include <thread>
+
+using namespace x11_harness;
+
+namespace {
+
+const QRgb kRed = qRgb(220, 30, 30), kBlue = qRgb(30, 40, 210);
+
+bool Near(QRgb got, QRgb wanted)
+{
+    return std::abs(qRed(got) - qRed(wanted)) <= 20 && std::abs(qGreen(got) - qGreen(wanted)) <= 20 &&
+           std::abs(qBlue(got) - qBlue(wanted)) <= 20;
+}
+
+class OutsidePictureOnX : public ProgramTest {
+protected:
+    // The current picture: 300 x 240, a 4 x 3 grid, all blue.
+    void WriteCurrentPicture()
+    {
+        WriteFlatBackground(qRgb(120, 170, 140));
+        QImage blue(300, 240, QImage::Format_RGB32);
+        blue.fill(kBlue);
+        ASSERT_TRUE(tools::WriteJpeg(folder.File("current.jpg"), blue, {.quality = 95}));
+        folder.Write("settings.dat", "current.jpg\r\n");
+    }
+
+    // 640 x 480, an 8 x 7 grid, all red, as a PNG with an upper-case suffix.
+    std::string WritePng()
+    {
+        QImage red(640, 480, QImage::Format_RGB32);
+        red.fill(kRed);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        red.save(&buffer, "PNG");
+        folder.Write("pictures/shot.PNG", bytes.toStdString());
+        return folder.File("pictures/shot.PNG");
+    }
+
+    bool LaidOutFor(int columns)
+    {
+        return WaitUntil([&] { return WindowGeometry().width() == 68 * columns + 215; });
+    }
+
+    // The hint's first cell, while the binoculars are held.
+    QRgb HintAtFirstCell(int columns, QRgb expected)
+    {
+        const QPoint at = WindowGeometry().topLeft();
+        X().MoveTo(at + QPoint(68 * columns + 80 + 27, 220 + 20));
+        X().Press();
+        QRgb seen = 0;
+        WaitUntil([&] { return Near(seen = X().PixelAt(at + QPoint(56, 48)), expected); });
+        Screenshot("hint");
+        X().Release();
+        return seen;
+    }
+};
+
+}  // namespace
+
+TEST_F(OutsidePictureOnX, APngOnTheCommandLineBecomesThePuzzle)
+{
+    WriteCurrentPicture();
+    const std::string png = WritePng();
+    StartServer({1280, 1024});
+    StartProgram({QUILTARA_PROGRAM, "file://" + png}, folder.Path(), folder.File("home"));
+    ASSERT_TRUE(WaitForWindow()) << ProgramLog();
+    ASSERT_TRUE(LaidOutFor(8)) << "laid out for " << WindowGeometry().width();
+    // Taken as a chosen picture is, its game waits for the lamp: start it;
+    // the tray then offers a piece of the PNG.
+    const QPoint at = WindowGeometry().topLeft();
+    ClickAt(at + QPoint(68 * 8 + 80 + 27, 265 + 20));
+    const QPoint trayMiddle = at + QPoint(68 * 8 + 51 + 56, 95 + 49);
+    EXPECT_TRUE(WaitUntil([&] { return Near(X().PixelAt(trayMiddle), kRed); }))
+        << "the tray shows " << std::hex << X().PixelAt(trayMiddle);
+    Screenshot("tray");
+    EXPECT_TRUE(Near(HintAtFirstCell(8, kRed), kRed)) << "the hint is not the PNG";
+    // Taken as a chosen picture is: it is the one the next start opens.
+    ASSERT_TRUE(WaitUntil([&] { return folder.Read("settings.dat").rfind(png, 0) == 0; }))
+        << folder.Read("settings.dat");
+}
+
+TEST_F(OutsidePictureOnX, APathTheGameCannotPlayShowsTheBoxAndChangesNothing)
+{
+    WriteCurrentPicture();
+    folder.Write("text.png", "\x89PNG\r\n\x1a\nnot really");
+    struct Case { std::string argument, label; };
+    const Case cases[] = {
+        {folder.File("missing.png"), "missing"},
+        {folder.File("text.png"), "damaged"},
+    };
+    StartServer({1280, 1024});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        StartProgram({QUILTARA_PROGRAM, c.argument}, folder.Path(), folder.File("home"));
+        ASSERT_TRUE(WaitForWindow(kBoxTitle)) << ProgramLog();
+        X().TapKey("Return");
+        ASSERT_TRUE(WaitUntil([&] { return X().ViewableWindowsTitled(kBoxTitle).empty(); }));
+        ASSERT_TRUE(LaidOutFor(4)) << "laid out for " << WindowGeometry().width();
+        EXPECT_TRUE(Near(HintAtFirstCell(4, kBlue), kBlue)) << "the current picture is gone";
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_EQ(folder.Read("settings.dat"), "current.jpg\r\n");
+        Program().Stop();
+        ASSERT_TRUE(WaitUntil([&] { return X().ViewableWindowsTitled(kMainTitle).empty(); }));
+    }
+}
