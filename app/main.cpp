@@ -14,6 +14,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -26,8 +27,11 @@ int main(int argc, char** argv)
         return 1;
     // One game per player folder: a later start brings the running one forward.
     toolkit::FolderLock folderLock(".");
-    if (folderLock.Held() == toolkit::FolderLock::State::Elsewhere)
-        return HandOverToRunningGame(folderLock);
+    if (folderLock.Held() == toolkit::FolderLock::State::Elsewhere) {
+        const int pictureAt = toolkit::PictureArgumentIndex(argc, argv);
+        const std::string picture = pictureAt != 0 ? toolkit::PicturePathOf(argv[pictureAt]) : std::string();
+        return HandOverToRunningGame(folderLock, QByteArray::fromStdString(picture));
+    }
     ui::Application app(argc, argv);
     toolkit::UseLanguage(toolkit::SessionLanguage());  // before anything can show a box
     display::Opened();
@@ -47,7 +51,10 @@ int main(int argc, char** argv)
     if (closeAsked)
         return CloseForSignal(Form1);
     TakeSignalsAsClose(closeSignals, Form1);
-    RaiseOnLaterStarts(folderLock, Form1);
+    RaiseOnLaterStarts(folderLock, Form1, [&Form1](const QByteArray& picture) {
+        // After the hand-over is answered: the later start must not wait on the build.
+        QTimer::singleShot(0, &Form1, [&Form1, path = picture.toStdString()] { Form1.TakeHandedPicture(path); });
+    });
     if (outsidePicture)
         Form1.TakePictureFromOutside(*outsidePicture);
     const int status = app.exec();

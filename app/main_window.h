@@ -9,6 +9,8 @@
 #include "play/restart_snapshot.h"
 
 #include <QWidget>
+#include <optional>
+#include <string>
 #include <vector>
 
 class QDragEnterEvent;
@@ -161,6 +163,11 @@ public:
     /// brings the window forward. One the game cannot play shows the error
     /// box and changes nothing: the picture, its game and the files stay.
     void TakePictureFromOutside(const std::string& path);
+    /// A later start's picture: taken as above once no box or other modal
+    /// window of the game is up and no piece is being dragged, so that it
+    /// never lands in the middle of what the player is doing; a newer one
+    /// waiting replaces an older.
+    void TakeHandedPicture(const std::string& path);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -267,6 +274,8 @@ private:
     void RemovePauseCovers();
     void EndPause();
     bool OtherWindowUp() const;
+    void TakeHandedPictureWhenFree();
+    std::optional<std::string> handedPicture_;  ///< a later start's picture, waiting for a free moment
 
     ui::WindowMover* mover_ = nullptr;
     bool shownBefore_ = false;

@@ -7,6 +7,7 @@
 #include "ui/error_box.h"
 #include "puzzle/picture_grids.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -58,4 +59,25 @@ void TForm1::dropEvent(QDropEvent* event)
     // After the drop is answered: the file manager that dragged it must not
     // wait on the build, nor on a box that refuses the file.
     QTimer::singleShot(0, this, [this, picture = *path] { TakePictureFromOutside(picture); });
+}
+
+void TForm1::TakeHandedPicture(const std::string& path)
+{
+    const bool waiting = handedPicture_.has_value();
+    handedPicture_ = path;
+    if (!waiting)
+        TakeHandedPictureWhenFree();
+}
+
+void TForm1::TakeHandedPictureWhenFree()
+{
+    // A box's or the chooser's own loop runs events too: a picture taken
+    // there would build under the box. Look again a moment later.
+    if (QApplication::activeModalWidget() != nullptr || Dragging) {
+        QTimer::singleShot(200, this, [this] { TakeHandedPictureWhenFree(); });
+        return;
+    }
+    const std::string path = std::move(*handedPicture_);
+    handedPicture_.reset();
+    TakePictureFromOutside(path);
 }

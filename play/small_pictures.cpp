@@ -28,7 +28,10 @@ QImage DecodeSmallPicture(const std::string& path, puzzle::GridSize grid, bool s
         const QSize small = QSize(int(std::lround(part.width() * shrink)), int(std::lround(part.height() * shrink)))
                                 .boundedTo(decoded.size())
                                 .expandedTo(QSize(1, 1));
-        return decoded.copy(QRect(QPoint(0, 0), small)).convertToFormat(QImage::Format_RGB32);
+        // A scaled cut leaves out a centred sliver: its part starts inside the picture.
+        const QPoint from = QPoint(int(std::lround(part.left() * shrink)), int(std::lround(part.top() * shrink)));
+        const QRect taken = QRect(from, small) & decoded.rect();
+        return decoded.copy(taken.isEmpty() ? QRect(QPoint(0, 0), small) : taken).convertToFormat(QImage::Format_RGB32);
     } catch (const std::exception&) {
         // A picture that cannot be read keeps its placeholder; the entry says why.
         return QImage();

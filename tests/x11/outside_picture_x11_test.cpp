@@ -1,5 +1,6 @@
 // A picture handed to the real program from outside the chooser: named on
-// its command line, as a file manager's "Open with" names it.
+// its command line, as a file manager's "Open with" names it, or on the
+// command line of a later start, which hands it to the running game.
 #include "tests/x11/program_test.h"
 
 #include "tools/jpeg_writer.h"
@@ -86,6 +87,48 @@ TEST_F(OutsidePictureOnX, APngOnTheCommandLineBecomesThePuzzle)
     // Taken as a chosen picture is: it is the one the next start opens.
     ASSERT_TRUE(WaitUntil([&] { return folder.Read("settings.dat").rfind(png, 0) == 0; }))
         << folder.Read("settings.dat");
+}
+
+TEST_F(OutsidePictureOnX, AWebPNamedByALaterStartIsHandedToTheRunningGame)
+{
+    WriteCurrentPicture();
+    QImage red(640, 480, QImage::Format_RGB32);
+    red.fill(kRed);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(red.save(&buffer, "WEBP", 100)) << "no WebP writer: qt6-image-formats-plugins is missing";
+    folder.Write("pictures/sent.webp", bytes.toStdString());
+    StartServer({1280, 1024});
+    StartProgram();
+    ASSERT_TRUE(WaitForWindow()) << ProgramLog();
+    ASSERT_TRUE(LaidOutFor(4));
+
+    // A relative path means the later start's own folder.
+    ChildProcess& later = StartAnother(folder.Path(), {}, {"pictures/sent.webp"});
+    const auto ending = later.WaitForExit(kPatience);
+    ASSERT_TRUE(ending) << "the later start still runs";
+    EXPECT_EQ(Describe(ending), "exit status 0");
+    ASSERT_TRUE(LaidOutFor(8)) << "laid out for " << WindowGeometry().width() << "\n" << ProgramLog();
+    EXPECT_EQ(X().ViewableWindowsTitled(kMainTitle).size(), 1u) << "a second game started";
+    const QPoint at = WindowGeometry().topLeft();
+    ClickAt(at + QPoint(68 * 8 + 80 + 27, 265 + 20));
+    const QPoint trayMiddle = at + QPoint(68 * 8 + 51 + 56, 95 + 49);
+    EXPECT_TRUE(WaitUntil([&] { return Near(X().PixelAt(trayMiddle), kRed); }))
+        << "the tray shows " << std::hex << X().PixelAt(trayMiddle);
+    EXPECT_TRUE(Near(HintAtFirstCell(8, kRed), kRed)) << "the hint is not the WebP";
+    const std::string sent = folder.File("pictures/sent.webp");
+    ASSERT_TRUE(WaitUntil([&] { return folder.Read("settings.dat").rfind(sent, 0) == 0; }))
+        << folder.Read("settings.dat");
+
+    // One the game cannot play: the box, and the puzzle stays.
+    ChildProcess& bad = StartAnother(folder.Path(), {}, {folder.File("missing.webp")});
+    ASSERT_TRUE(bad.WaitForExit(kPatience));
+    ASSERT_TRUE(WaitForWindow(kBoxTitle)) << ProgramLog();
+    X().TapKey("Return");
+    ASSERT_TRUE(WaitUntil([&] { return X().ViewableWindowsTitled(kBoxTitle).empty(); }));
+    EXPECT_TRUE(LaidOutFor(8));
+    EXPECT_EQ(folder.Read("settings.dat").rfind(sent, 0), 0u) << folder.Read("settings.dat");
 }
 
 TEST_F(OutsidePictureOnX, APathTheGameCannotPlayShowsTheBoxAndChangesNothing)

@@ -127,10 +127,12 @@ void ProgramTest::StartProgram(const std::vector<std::string>& argv, const std::
     program_ = std::make_unique<ChildProcess>(options);
 }
 
-ChildProcess& ProgramTest::StartAnother(const std::string& workingDirectory, const std::vector<std::string>& environment)
+ChildProcess& ProgramTest::StartAnother(const std::string& workingDirectory, const std::vector<std::string>& environment,
+                                       const std::vector<std::string>& arguments)
 {
     ChildProcess::Options options;
     options.argv = {QUILTARA_PROGRAM};
+    options.argv.insert(options.argv.end(), arguments.begin(), arguments.end());
     options.environment = ClientEnvironment(server_->DisplayName(), logs_.File("home"));
     options.environment.insert(options.environment.end(), environment.begin(), environment.end());
     options.workingDirectory = workingDirectory;

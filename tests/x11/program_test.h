@@ -55,7 +55,8 @@ protected:
     void StartProgram(long fileSizeLimit);
     /// Starts the program once more beside the one there is, in
     /// `workingDirectory`, with `environment` added to its own.
-    ChildProcess& StartAnother(const std::string& workingDirectory, const std::vector<std::string>& environment = {});
+    ChildProcess& StartAnother(const std::string& workingDirectory, const std::vector<std::string>& environment = {},
+                               const std::vector<std::string>& arguments = {});
     XSession& X() { return *session_; }
     ChildProcess& Program() { return *program_; }
 
