@@ -32,6 +32,8 @@ bool IsGamesFile(const std::string& path)
 
 UnkeptFiles::UnkeptFiles(QWidget* window, QWidget* beside) : QObject(window), window_(window), beside_(beside)
 {
+    // A window of its own counts only what fails while it is there.
+    toolkit::PlayerFileWriter().ForgetFailures();
     // Told on the writer's thread; looked at here, on the window's.
     toolkit::PlayerFileWriter().OnFailuresChanged(
         [this] { QMetaObject::invokeMethod(this, [this] { Check(); }, Qt::QueuedConnection); });

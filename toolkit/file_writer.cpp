@@ -135,6 +135,12 @@ std::map<std::string, std::string> FileWriter::Failures() const
     return failures_;
 }
 
+void FileWriter::ForgetFailures()
+{
+    std::lock_guard lock(mutex_);
+    failures_.clear();
+}
+
 void FileWriter::OnFailuresChanged(std::function<void()> listener)
 {
     std::lock_guard lock(mutex_);

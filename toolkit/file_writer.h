@@ -55,6 +55,8 @@ public:
     /// What failed, file by file: the error of the newest write of each file
     /// that could not be written, until one of its writes succeeds.
     std::map<std::string, std::string> Failures() const;
+    /// From now on, only failures still to come count.
+    void ForgetFailures();
     /// Called on the writer's thread, with the writer's lock held, each time
     /// a write fails, or succeeds after a failure; it must not wait, nor
     /// call the writer.

@@ -329,6 +329,17 @@
     </message>
 </context>
 <context>
+    <name>UnkeptFiles</name>
+    <message>
+        <source>The game in progress cannot be kept (%1).</source>
+        <translation>進行中のゲームを保存できません（%1）。</translation>
+    </message>
+    <message>
+        <source>These files could not be written, so what they keep is lost: %1 (%2)</source>
+        <translation>次のファイルを書き込めず、その内容は失われました: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>WinNews</name>
     <message>
         <source>Solved in %1: your first time for this picture.</source>

@@ -340,6 +340,17 @@
     </message>
 </context>
 <context>
+    <name>UnkeptFiles</name>
+    <message>
+        <source>The game in progress cannot be kept (%1).</source>
+        <translation>Текущую игру не удаётся сохранить (%1).</translation>
+    </message>
+    <message>
+        <source>These files could not be written, so what they keep is lost: %1 (%2)</source>
+        <translation>Не удалось записать эти файлы, их содержимое потеряно: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>WinNews</name>
     <message>
         <source>Solved in %1: your first time for this picture.</source>
