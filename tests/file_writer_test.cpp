@@ -146,28 +146,29 @@ TEST(FileWriter, WritesRealFilesWholeAndReadersSeeTheNewestTextBeforeItLands)
 
 TEST(FileWriter, ATextLandsWithoutWaitingForTheFlushOfTheOneBefore)
 {
-    // The disk takes 600 ms to flush; a kill at any moment must find the
-    // newest text in place once it had a moment to land.
+    // A disk that does not flush at all until the test lets it: a kill at any
+    // moment must find the newest text in place all the same.
     TempFolder folder;
     const std::string file = folder.File("games.dat");
+    std::atomic<bool> diskFree {false};
     std::atomic<int> flushed {0};
     toolkit::FileWriter writer({}, 0ms, [&](const std::string& path) {
-        std::this_thread::sleep_for(600ms);
+        for (int i = 0; i < 2000 && !diskFree; ++i)
+            std::this_thread::sleep_for(5ms);
         toolkit::SyncToDisk(path);
         ++flushed;
     });
     writer.Post(file, "move 1");
     writer.Flush();
     EXPECT_EQ(folder.Read("games.dat"), "move 1");
-    const auto start = std::chrono::steady_clock::now();
     for (int move = 2; move <= 20; ++move) {
         writer.Post(file, "move " + std::to_string(move));
         std::this_thread::sleep_for(10ms);
     }
     writer.Flush();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms) << "a text waited for a flush";
-    EXPECT_EQ(toolkit::ReadSmallFile(file, 100), "move 20");
+    EXPECT_EQ(toolkit::ReadSmallFile(file, 100), "move 20") << "a text waited for a flush";
     EXPECT_EQ(flushed.load(), 0) << "the flushes go on beside";
+    diskFree = true;
 }
 
 TEST(FileWriter, TheEndFlushesWhatWasWrittenToTheDisk)
