@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <sstream>
 #include <thread>
 #include <sys/resource.h>
@@ -85,7 +86,7 @@ TEST(CloseSignals, ASecondSignalLetsTheCloseKeepTheGameForUpToASecondThenEndsThe
 
 TEST(CloseSignals, ASignalAroundAFreshStartOfTheProgramWaitsForTheFreshStart)
 {
-    // The fresh image here is a shell that tells what waits for it.
+    // The fresh image here is cat, which shows what waits for it.
     for (const bool notedBefore : {true, false}) {
         SCOPED_TRACE(notedBefore ? "noted before" : "sent during");
         TempFolder folder;
@@ -99,8 +100,10 @@ TEST(CloseSignals, ASignalAroundAFreshStartOfTheProgramWaitsForTheFreshStart)
             ui::CloseSignals::HoldAcrossFreshStart();
             if (!notedBefore)
                 raise(SIGTERM);
-            const std::string script = "grep -E '^(SigPnd|ShdPnd)' /proc/$$/status > '" + report + "'";
-            execl("/bin/sh", "sh", "-c", script.c_str(), static_cast<char*>(nullptr));
+            const int out = open(report.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (out < 0 || dup2(out, STDOUT_FILENO) < 0)
+                _exit(3);
+            execl("/bin/cat", "cat", "/proc/self/status", static_cast<char*>(nullptr));
             _exit(3);
         }
         int status = 0;
@@ -108,9 +111,10 @@ TEST(CloseSignals, ASignalAroundAFreshStartOfTheProgramWaitsForTheFreshStart)
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
         unsigned long long pending = 0;
         std::istringstream lines(folder.Read("pending"));
-        std::string name, mask;
-        while (lines >> name >> mask)
-            pending |= std::stoull(mask, nullptr, 16);
+        std::string line;
+        while (std::getline(lines, line))
+            if (line.rfind("SigPnd:", 0) == 0 || line.rfind("ShdPnd:", 0) == 0)
+                pending |= std::stoull(line.substr(7), nullptr, 16);
         EXPECT_NE(pending & (1ULL << (SIGTERM - 1)), 0u) << folder.Read("pending");
     }
 }
