@@ -320,7 +320,7 @@ int main(int argc, char** argv)
         std::printf("\n%-58s %6d  %s\n", "kill -9 0.1 s after a burst of 20 placements: moves lost", lost,
                     lost <= 1 ? "goal: at most one: met" : "goal: at most one: NOT met");
 
-        const SilentServer server(work / "silent-sound-server");
+        const SilentServer server(work / "silent-server.socket");
         Player silent("silent-sound-server", work, "", {"PULSE_SERVER=unix:" + server.Path()});
         const double closing = silent.CloseTime();
         std::printf("%-58s %6.0f ms  %s\n", "close with a silent sound server: time to exit", closing,
