@@ -56,6 +56,11 @@ int CloseForSignal(TForm1& form)
         std::fprintf(stderr, "Quiltara: %s\n", text.constData());
         return 1;
     }
+    if (form.WriteFailed()) {
+        const QByteArray text = ui::ErrorBoxText(form.UnkeptAtClose().toStdString()).toLocal8Bit();
+        std::fprintf(stderr, "Quiltara: %s\n", text.constData());
+        return 1;
+    }
     return 0;
 }
 

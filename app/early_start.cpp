@@ -12,6 +12,7 @@
 #include "puzzle/picture_use.h"
 #include "puzzle/random.h"
 
+#include <sys/stat.h>
 #include <system_error>
 
 namespace {
@@ -51,6 +52,9 @@ std::optional<play::KeptGame> KeptGameGuess(const std::string& picture, puzzle::
 
 std::unique_ptr<EarlyBuild> BuildFor(const EarlyFiles& files, QImage decodedBackground)
 {
+    const std::optional<FileIdentity> before = IdentityOf(files.imagePath);
+    if (!before)
+        return nullptr;
     const puzzle::PictureUse use = puzzle::UsePicture(toolkit::ReadJpegHeader(files.imagePath),
                                                       files.choices.wholePicture, files.chosenGrid);
     auto build = std::make_unique<EarlyBuild>();
@@ -78,6 +82,10 @@ std::unique_ptr<EarlyBuild> BuildFor(const EarlyFiles& files, QImage decodedBack
                                        build->earlierScaling},
                                       cutter, random, output);
     build->boardPicture = std::move(output.boardPicture);
+    // Replaced while it was read: the header and the pixels may be of two files.
+    if (IdentityOf(files.imagePath) != before)
+        return nullptr;
+    build->picture = *before;
     return build;
 }
 
@@ -121,9 +129,19 @@ EarlyBuild::EarlyBuild()
 {
 }
 
+std::optional<FileIdentity> IdentityOf(const std::string& path)
+{
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    return FileIdentity {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
+                         static_cast<long long>(info.st_size),
+                         static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
+}
+
 bool EarlyBuild::Fits(const puzzle::BuildInput& input, const puzzle::Board& boardNow) const
 {
-    return input.picturePath == picturePath && input.backgroundPath == backgroundPath &&
+    return input.picturePath == picturePath && IdentityOf(input.picturePath) == picture && input.backgroundPath == backgroundPath &&
            input.grid.columns == grid.columns && input.grid.rows == grid.rows && input.windowWidth == windowWidth &&
            input.backgroundJustDecoded && input.wholePicture == wholePicture &&
            input.keepEdgeCodes == keepEdgeCodes && input.earlierScaling == earlierScaling &&

@@ -30,6 +30,18 @@ QImage DecodeStartBackground(const std::string& path);
 /// copy, when it is no larger.
 QImage TopLeftArea(const QImage& picture, QSize area);
 
+/// Which file a path names, and as it stands: the same identity at two
+/// reads means both read the same bytes.
+struct FileIdentity {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    long long size = -1;
+    long long modifiedNs = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+/// Nothing when the file cannot be looked at.
+std::optional<FileIdentity> IdentityOf(const std::string& path);
+
 /// What start-up reads before it lays the window out.
 struct EarlyFiles {
     std::string imagePath;
@@ -52,12 +64,15 @@ struct EarlyBuild {
     toolkit::ImageList pieces;
     toolkit::ImageList backgrounds;
     QImage boardPicture;
+    FileIdentity picture;  ///< the picture file, the same before its header was read and after its pixels
 
     EarlyBuild();
     /// True when a build for `input`, on a board that holds `board`'s edge
     /// codes and pieces beforehand, would have given this. The window has no
     /// background of its own then (input's is null): this build's cut-outs
-    /// came from the one decoded beside the toolkit.
+    /// came from the one decoded beside the toolkit. The picture file must
+    /// still be the one this build read: one replaced since gives another
+    /// grid, other pixels, another kept game.
     bool Fits(const puzzle::BuildInput& input, const puzzle::Board& boardNow) const;
 };
 

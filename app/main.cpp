@@ -60,5 +60,5 @@ int main(int argc, char** argv)
     const int status = app.exec();
     if (Form1.RestartAsked())
         window_scale::Restart(argv);
-    return status;
+    return status != 0 || !Form1.WriteFailed() ? status : 1;
 }

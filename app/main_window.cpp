@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/unkept_files.h"
 
 #include "toolkit/program_folder.h"
 #include "ui/cell_frame.h"
@@ -45,6 +46,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint), sounds_(toolkit::P
     // the clock's tooltip, whose best time is looked up only when asked for.
     qApp->installEventFilter(this);
     NameControls();
+    unkept_ = new UnkeptFiles(this, Label1);
 }
 
 TForm1::~TForm1() = default;
@@ -79,8 +81,12 @@ void TForm1::RunStartUp()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    // Refused unless shutdown completes: a failed write keeps the window open.
+    // Refused unless shutdown completes: a failed write keeps the window open,
+    // save where no write can ever succeed; then the box names what is lost
+    // and the window goes all the same.
     event->setAccepted(ui::RunHandler([this] { FormClose(); }));
+    if (event->isAccepted() && WriteFailed())
+        ui::ShowErrorBox(unkeptAtClose_.toStdString());
 }
 
 void TForm1::mousePressEvent(QMouseEvent* event)

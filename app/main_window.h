@@ -19,6 +19,7 @@ class QKeyEvent;
 class QMouseEvent;
 class QTimer;
 class EarlyStart;
+class UnkeptFiles;
 namespace puzzle {
 struct BuildInput;
 }
@@ -61,6 +62,10 @@ public:
     void TakeStartFrom(EarlyStart& early) { early_ = &early; }
     /// True when the first build shown is the one made beside the toolkit's start.
     bool StartBuiltEarly() const { return startBuiltEarly_; }
+    /// After the close: what it could not keep, for its box or standard
+    /// error (empty when all was kept), and whether the exit status says so.
+    QString UnkeptAtClose() const { return unkeptAtClose_; }
+    bool WriteFailed() const { return !unkeptAtClose_.isEmpty(); }
 
     // Layout and the puzzle build. A handler that has just decoded bg.jp_
     // into BoardBackground says so, and the steps after it use that picture
@@ -304,4 +309,6 @@ private:
     bool bestTimeToFind_ = false;  ///< the clock's tooltip does not yet name this picture's best time
     play::YourGamesWindow* yourGames_ = nullptr;  ///< made at its first opening
     play::EventSounds sounds_;  ///< its thread and the sound server's connection start at the first sound
+    UnkeptFiles* unkept_ = nullptr;  ///< tells the player when the game cannot be kept
+    QString unkeptAtClose_;
 };

@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 #include "app/early_start.h"
+#include "app/unkept_files.h"
 
+#include "toolkit/failure.h"
 #include "toolkit/file_writer.h"
 #include "toolkit/jpeg_file.h"
 #include "toolkit/text_file.h"
@@ -86,7 +88,17 @@ void TForm1::FormClose()
     // Every file the play handed over lands first; the picture's line is
     // written here and now, so that a failure reaches the close's box.
     toolkit::PlayerFileWriter().Flush();
-    toolkit::ReplaceWithLine(start_files::kSettings, ImagePath);
+    UnkeptFiles::Failures unkept = toolkit::PlayerFileWriter().Failures();
+    try {
+        toolkit::ReplaceWithLine(start_files::kSettings, ImagePath);
+    } catch (const toolkit::Failure& failure) {
+        // Where the folder is gone no try can ever succeed: the close goes
+        // on and names what is lost.
+        if (!UnkeptFiles::FolderGone())
+            throw;
+        unkept[start_files::kSettings] = failure.what();
+    }
+    unkeptAtClose_ = UnkeptFiles::CloseText(unkept);
     // A drag under way ends here: its next move or release must find no
     // piece window to move.
     Dragging = false;

@@ -3,6 +3,7 @@
 #include "play/window_scale.h"
 #include "puzzle/picture_choices.h"
 #include "toolkit/file_writer.h"
+#include "ui/close_signals.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -21,10 +22,14 @@ int applied = play::kSmallestScale;
 
 void StartAfresh(char** argv)
 {
+    // A close signal from here on, or one noted already, is for the fresh
+    // start to answer: this image's answer would go with it.
+    ui::CloseSignals::HoldAcrossFreshStart();
     // Nothing that waits to be written may be lost with this process image.
     toolkit::PlayerFileWriter().Flush();
     execv("/proc/self/exe", argv);
     std::perror("quiltara: could not start afresh at the new size");
+    ui::CloseSignals::ReleaseAfterFailedFreshStart();
 }
 
 }  // namespace
@@ -37,11 +42,14 @@ int InEffect()
 void ApplyAtStart(char** argv)
 {
     if (qEnvironmentVariableIsSet(kApplied)) {
-        bool ok = false;
-        const int quarters = qEnvironmentVariableIntValue(kApplied, &ok);
-        applied = ok ? quarters : play::kSmallestScale;
+        const std::optional<int> quarters =
+            play::AppliedScale(qgetenv(kApplied), qgetenv("QT_SCALE_FACTOR"), qgetenv(kBase));
         qunsetenv(kApplied);
-        return;
+        if (quarters) {
+            applied = *quarters;
+            return;
+        }
+        // Not a mark this program made: the start goes on as any other.
     }
     if (!qEnvironmentVariableIsSet(kBase))
         qputenv(kBase, qgetenv("QT_SCALE_FACTOR"));
@@ -52,11 +60,8 @@ void ApplyAtStart(char** argv)
     const int wanted = kept != 0 ? kept : play::AutomaticScale(screen->size().width(), screen->size().height());
     if (wanted == play::kSmallestScale)
         return;
-    bool ok = false;
-    const double base = qEnvironmentVariable(kBase).toDouble(&ok);
-    const double factor = (ok && base > 0 ? base : 1.0) * wanted / 4.0;
     const QByteArray before = qgetenv("QT_SCALE_FACTOR");
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
+    qputenv("QT_SCALE_FACTOR", play::ScaleFactorText(qgetenv(kBase), wanted));
     qputenv(kApplied, QByteArray::number(wanted));
     StartAfresh(argv);
     qputenv("QT_SCALE_FACTOR", before);
@@ -77,7 +82,7 @@ void Restart(char** argv)
 
 bool TakeRestartMark()
 {
-    const bool restarted = qEnvironmentVariableIsSet(kRestarted);
+    const bool restarted = qgetenv(kRestarted) == "1";
     qunsetenv(kRestarted);  // not for whatever this process starts
     return restarted;
 }

@@ -5,6 +5,10 @@
 // piece on show. The two runs take turns sample by sample, so that a change
 // in the machine's load touches both alike. The slow disk should cost
 // nothing: each median within 16 ms of the normal disk's.
+// Then what a kill and a close cost: a kill -9 0.1 s after a burst of 20
+// placements by keys on the slow disk loses at most one of them, and a close
+// while the sound server takes the connection and never answers ends the
+// process within a second.
 // Usage: slow_disk_bench [--samples N]
 #include "play/kept_games_file.h"
 #include "puzzle/random.h"
@@ -24,7 +28,11 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <csignal>
+#include <cstring>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -104,10 +112,37 @@ void MakeFolder(const fs::path& folder)
     WriteWhole(folder / play::kKeptGamesFile, play::FormatKeptGames({game}));
 }
 
+/// A sound server that takes every connection and never says a word: the
+/// connections wait in its queue, unanswered.
+class SilentServer {
+public:
+    explicit SilentServer(const fs::path& path) : path_(path.string())
+    {
+        fs::create_directories(path.parent_path());
+        fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        if (fd_ < 0 || path_.size() >= sizeof address.sun_path)
+            throw std::runtime_error("no socket for the silent sound server");
+        std::memcpy(address.sun_path, path_.c_str(), path_.size() + 1);
+        if (bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(fd_, 64) != 0)
+            throw std::runtime_error("the silent sound server cannot listen at " + path_);
+    }
+    ~SilentServer() { close(fd_); }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+};
+
 /// One running program and its screen.
 class Player {
 public:
-    Player(const std::string& name, const fs::path& work, const std::string& slowSync)
+    Player(const std::string& name, const fs::path& work, const std::string& slowSync,
+           const std::vector<std::string>& moreEnvironment = {})
         : name_(name), folder_(work / name)
     {
         MakeFolder(folder_);
@@ -120,6 +155,7 @@ public:
             options.environment.push_back("LD_PRELOAD=" + slowSync);
             options.environment.push_back("QUILTARA_SYNC_DELAY_MS=300");
         }
+        options.environment.insert(options.environment.end(), moreEnvironment.begin(), moreEnvironment.end());
         options.workingDirectory = folder_.string();
         options.logFile = (folder_ / "program.log").string();
         program_ = std::make_unique<x11_harness::ChildProcess>(options);
@@ -166,6 +202,54 @@ public:
         x_->MoveTo(from);
         ++placed_;
         return ms;
+    }
+
+    /// Places `count` pieces by keys as fast as keys go, the tray's pieces
+    /// from the top down (each on its home cell), kills the program `after`
+    /// the last key, and gives how many of the placements the games file
+    /// lacks.
+    int PlacementsLostToAKill(int count, std::chrono::milliseconds after)
+    {
+        const play::KeptGame game = Settled();
+        x_->TapKey("Right");  // the first board key shows the cursor on the top-left cell
+        std::this_thread::sleep_for(100ms);
+        QPoint cursor(0, 0);
+        for (int slot = game.stackTop; slot > game.stackTop - count; --slot) {
+            const int piece = game.stack.at(static_cast<size_t>(slot));
+            const QPoint home(piece / kGrid, piece % kGrid);
+            for (; cursor.x() < home.x(); cursor.rx()++)
+                x_->TapKey("Right");
+            for (; cursor.x() > home.x(); cursor.rx()--)
+                x_->TapKey("Left");
+            for (; cursor.y() < home.y(); cursor.ry()++)
+                x_->TapKey("Down");
+            for (; cursor.y() > home.y(); cursor.ry()--)
+                x_->TapKey("Up");
+            x_->TapKey("Return");
+            std::this_thread::sleep_for(66ms);  // 15 placements a second
+        }
+        std::this_thread::sleep_for(after);
+        kill(program_->Pid(), SIGKILL);
+        program_->WaitForExit(15s);
+        const auto games = play::ParseKeptGames(ReadWhole(folder_ / play::kKeptGamesFile));
+        const int kept = games.empty() ? 0
+                                       : static_cast<int>(std::count_if(games[0].occupants.begin(),
+                                                                        games[0].occupants.end(),
+                                                                        [](int p) { return p >= 0; }));
+        return placed_ + count - kept;
+    }
+
+    /// Places the tray's piece (a sound: the piece fits), closes by Ctrl+Q
+    /// and gives the milliseconds from the close to the end of the process.
+    double CloseTime()
+    {
+        DropToNextPiece();
+        std::this_thread::sleep_for(300ms);  // the sound thread is in the server's hands
+        x_->TapControlKey("q");
+        const auto sent = Clock::now();
+        if (!program_->WaitForExit(60s))
+            throw std::runtime_error(name_ + ": the program did not end within a minute of its close");
+        return std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
     }
 
 private:
@@ -230,6 +314,17 @@ int main(int argc, char** argv)
         };
         row("key to screen change", keyNormal, keySlow);
         row("drop to next tray piece", dropNormal, dropSlow);
+
+        Player killed("killed", work, QUILTARA_SLOW_SYNC);
+        const int lost = killed.PlacementsLostToAKill(20, 100ms);
+        std::printf("\n%-58s %6d  %s\n", "kill -9 0.1 s after a burst of 20 placements: moves lost", lost,
+                    lost <= 1 ? "goal: at most one: met" : "goal: at most one: NOT met");
+
+        const SilentServer server(work / "silent-server.socket");
+        Player silent("silent-sound-server", work, "", {"PULSE_SERVER=unix:" + server.Path()});
+        const double closing = silent.CloseTime();
+        std::printf("%-58s %6.0f ms  %s\n", "close with a silent sound server: time to exit", closing,
+                    closing < 1000 ? "goal: under one second: met" : "goal: under one second: NOT met");
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "slow_disk_bench: %s\n", failure.what());
         fs::remove_all(work);

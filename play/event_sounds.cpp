@@ -4,11 +4,21 @@
 #include "play/shared_library.h"
 
 #include <canberra.h>
+#include <fcntl.h>
 #include <memory>
 #include <optional>
+#include <string>
+#include <system_error>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace play {
 namespace {
+
+// The game's sounds are a fraction of a second each; anything much larger
+// in their place is not one of them.
+constexpr long long kLargestSoundFile = 4 * 1024 * 1024;
 
 // More than a few sounds waiting means the server is not keeping up: the
 // oldest are let go rather than heard late.
@@ -42,10 +52,19 @@ public:
 
     bool Play(const std::string& path)
     {
-        if (!context_ && !Open())
+        // The library opens the file by its name: it is given the one checked
+        // here, through this process's own descriptor of it.
+        const int fd = OpenSoundFile(path, kLargestSoundFile);
+        if (fd < 0)
             return false;
-        const int result = api_.play(context_, 0, CA_PROP_MEDIA_FILENAME, path.c_str(), CA_PROP_MEDIA_ROLE, "event",
-                                     CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
+        if (!context_ && !Open()) {
+            close(fd);
+            return false;
+        }
+        const std::string checked = "/proc/self/fd/" + std::to_string(fd);
+        const int result = api_.play(context_, 0, CA_PROP_MEDIA_FILENAME, checked.c_str(), CA_PROP_MEDIA_ROLE,
+                                     "event", CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
+        close(fd);
         if (result != CA_SUCCESS)
             Close();
         return result == CA_SUCCESS;
@@ -89,21 +108,34 @@ EventSounds::Backend EventSounds::DesktopBackend()
     return {[canberra](const std::string& path) { return canberra->Play(path); }, DesktopEventSoundsOff};
 }
 
-EventSounds::EventSounds(std::string dataFolder, Backend backend)
-    : folder_(std::move(dataFolder)), backend_(std::move(backend))
+int OpenSoundFile(const std::string& path, long long limit)
 {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > limit) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+EventSounds::EventSounds(std::string dataFolder, Backend backend) : shared_(std::make_shared<Shared>())
+{
+    shared_->folder = std::move(dataFolder);
+    shared_->backend = std::move(backend);
 }
 
 EventSounds::~EventSounds()
 {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-        waiting_.clear();
-    }
-    wake_.notify_one();
-    if (thread_.joinable())
-        thread_.join();
+    std::unique_lock lock(shared_->mutex);
+    shared_->stopping = true;
+    shared_->waiting.clear();
+    shared_->wake.notify_one();
+    // The thread was detached at its start; it holds its own share of what
+    // it uses, so one still held by a silent server may simply be left.
+    shared_->ended.wait_for(lock, kLongestWaitAtEnd, [this] { return !shared_->running; });
 }
 
 void EventSounds::Hear(GameEvent event)
@@ -113,44 +145,54 @@ void EventSounds::Hear(GameEvent event)
     if (muted_ || SoundFor(event, {}).empty())
         return;
     {
-        const std::lock_guard lock(mutex_);
-        if (waiting_.size() >= kMostWaiting)
-            waiting_.pop_front();
-        waiting_.push_back(event);
-        if (!thread_.joinable())
-            thread_ = std::thread([this] { Run(); });
+        const std::lock_guard lock(shared_->mutex);
+        if (shared_->waiting.size() >= kMostWaiting)
+            shared_->waiting.pop_front();
+        shared_->waiting.push_back(event);
+        if (!shared_->running) {
+            try {
+                std::thread(Run, shared_).detach();
+                shared_->running = true;
+            } catch (const std::system_error&) {
+                shared_->waiting.clear();  // no thread to be had: silence
+            }
+        }
     }
-    wake_.notify_one();
+    shared_->wake.notify_one();
 }
 
 void EventSounds::Drain()
 {
-    std::unique_lock lock(mutex_);
-    drained_.wait(lock, [this] { return waiting_.empty() && !busy_; });
+    std::unique_lock lock(shared_->mutex);
+    shared_->drained.wait(lock, [this] { return shared_->waiting.empty() && !shared_->busy; });
 }
 
-void EventSounds::Run()
+void EventSounds::Run(std::shared_ptr<Shared> shared)
 {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(shared->mutex);
     while (true) {
-        wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-        if (stopping_)
+        shared->wake.wait(lock, [&] { return shared->stopping || !shared->waiting.empty(); });
+        if (shared->stopping)
             break;
-        const GameEvent event = waiting_.front();
-        waiting_.pop_front();
-        busy_ = true;
+        const GameEvent event = shared->waiting.front();
+        shared->waiting.pop_front();
+        shared->busy = true;
         lock.unlock();
-        const std::string_view file = SoundFor(event, {false, backend_.desktopSoundsOff()});
+        const std::string_view file = SoundFor(event, {false, shared->backend.desktopSoundsOff()});
         if (!file.empty())
-            backend_.play(folder_ + "/" + std::string(file));
+            shared->backend.play(shared->folder + "/" + std::string(file));
         lock.lock();
-        busy_ = false;
-        if (waiting_.empty())
-            drained_.notify_all();
+        shared->busy = false;
+        if (shared->waiting.empty())
+            shared->drained.notify_all();
     }
-    lock.unlock();
     // The library's context ends on the thread that used it.
-    backend_ = {};
+    Backend ending = std::move(shared->backend);
+    lock.unlock();
+    ending = {};
+    lock.lock();
+    shared->running = false;
+    shared->ended.notify_all();
 }
 
 }  // namespace play

@@ -2,12 +2,13 @@
 
 #include "play/sound_cues.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 namespace play {
 
@@ -28,8 +29,15 @@ public:
     /// libcanberra and GNOME's setting, each made ready at its first use.
     static Backend DesktopBackend();
 
+    /// How long the end of the program waits for a sound under way: a
+    /// sound server that never answers, or a sound file that never ends,
+    /// must not hold the close.
+    static constexpr std::chrono::milliseconds kLongestWaitAtEnd {300};
+
     /// `dataFolder` holds sounds/.
     explicit EventSounds(std::string dataFolder, Backend backend = DesktopBackend());
+    /// Waits at most kLongestWaitAtEnd for the sound thread; one still held
+    /// by its output after that is left to end with the process.
     ~EventSounds();
     EventSounds(const EventSounds&) = delete;
     EventSounds& operator=(const EventSounds&) = delete;
@@ -47,18 +55,29 @@ public:
     void Drain();
 
 private:
-    void Run();
+    /// What the sound thread uses: shared, so that a thread left behind at
+    /// the end never reaches into a destroyed object.
+    struct Shared {
+        std::string folder;
+        Backend backend;
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::condition_variable drained;
+        std::condition_variable ended;
+        std::deque<GameEvent> waiting;
+        bool busy = false;
+        bool stopping = false;
+        bool running = false;  ///< a sound thread was started and has not ended
+    };
+    static void Run(std::shared_ptr<Shared> shared);
 
-    std::string folder_;
-    Backend backend_;
     bool muted_ = false;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable drained_;
-    std::deque<GameEvent> waiting_;
-    bool busy_ = false;
-    bool stopping_ = false;
-    std::thread thread_;
+    std::shared_ptr<Shared> shared_;
 };
+
+/// Opens a sound file for the output to read: only a plain file of at most
+/// `limit` bytes, opened without waiting (a pipe in its place would hold
+/// the reader for ever). Gives the open descriptor, or -1.
+int OpenSoundFile(const std::string& path, long long limit);
 
 }  // namespace play

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace play {
@@ -40,6 +41,24 @@ const char* ScaleText(int quarters)
         return all;
     }();
     return texts[std::clamp(quarters, kSmallestScale, kLargestScale)].c_str();
+}
+
+QByteArray ScaleFactorText(const QByteArray& base, int quarters)
+{
+    bool ok = false;
+    const double own = base.toDouble(&ok);
+    // A factor of the user's own beyond any screen is no factor to multiply.
+    const double factor = (ok && std::isfinite(own) && own > 0 && own <= 16 ? own : 1.0) * quarters / 4.0;
+    return QByteArray::number(factor);
+}
+
+std::optional<int> AppliedScale(const QByteArray& applied, const QByteArray& factor, const QByteArray& base)
+{
+    bool ok = false;
+    const int quarters = applied.toInt(&ok);
+    if (!ok || quarters < kSmallestScale || quarters > kLargestScale || factor != ScaleFactorText(base, quarters))
+        return std::nullopt;
+    return quarters;
 }
 
 }  // namespace play

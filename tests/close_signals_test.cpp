@@ -7,7 +7,11 @@
 #include <QDeadlineTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <sstream>
+#include <thread>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,4 +56,65 @@ TEST(CloseSignals, AWriteBeyondTheFileSizeLimitFailsInsteadOfEndingTheProcess)
     ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the write should fail with \"Disk full\"";
     EXPECT_EQ(folder.Read("settings.dat"), "puzzle/old.jpg\r\n");
+}
+
+TEST(CloseSignals, ASecondSignalLetsTheCloseKeepTheGameForUpToASecondThenEndsTheProcess)
+{
+    TempFolder folder;
+    const std::string kept = folder.File("games.dat");
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ui::CloseSignals closeSignals;
+        raise(SIGTERM);  // the close begins
+        raise(SIGHUP);   // and a service manager's second word comes at once
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the close's writes
+        toolkit::ReplaceWithText(kept, "kept");
+        std::this_thread::sleep_for(std::chrono::seconds(10));  // a close that never ends
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(WIFSIGNALED(status)) << "ended by itself, status " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), SIGHUP);
+    EXPECT_EQ(folder.Read("games.dat"), "kept");
+    EXPECT_GE(took, std::chrono::milliseconds(900));
+    EXPECT_LT(took, std::chrono::seconds(ui::CloseSignals::kSecondSignalGraceSeconds + 2));
+}
+
+TEST(CloseSignals, ASignalAroundAFreshStartOfTheProgramWaitsForTheFreshStart)
+{
+    // The fresh image here is cat, which shows what waits for it.
+    for (const bool notedBefore : {true, false}) {
+        SCOPED_TRACE(notedBefore ? "noted before" : "sent during");
+        TempFolder folder;
+        const std::string report = folder.File("pending");
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ui::CloseSignals closeSignals;
+            if (notedBefore)
+                raise(SIGTERM);
+            ui::CloseSignals::HoldAcrossFreshStart();
+            if (!notedBefore)
+                raise(SIGTERM);
+            const int out = open(report.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (out < 0 || dup2(out, STDOUT_FILENO) < 0)
+                _exit(3);
+            execl("/bin/cat", "cat", "/proc/self/status", static_cast<char*>(nullptr));
+            _exit(3);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        unsigned long long pending = 0;
+        std::istringstream lines(folder.Read("pending"));
+        std::string line;
+        while (std::getline(lines, line))
+            if (line.rfind("SigPnd:", 0) == 0 || line.rfind("ShdPnd:", 0) == 0)
+                pending |= std::stoull(line.substr(7), nullptr, 16);
+        EXPECT_NE(pending & (1ULL << (SIGTERM - 1)), 0u) << folder.Read("pending");
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <chrono>
@@ -141,4 +142,87 @@ TEST(FileWriter, WritesRealFilesWholeAndReadersSeeTheNewestTextBeforeItLands)
     EXPECT_EQ(folder.Read("games.dat"), "new");
     EXPECT_EQ(toolkit::ReadNewest(writer, file, 100), "new");
     EXPECT_EQ(testing_support::Names(folder.Path()), (std::vector<std::string> {"games.dat"})) << "no scratch file left";
+}
+
+TEST(FileWriter, ATextLandsWithoutWaitingForTheFlushOfTheOneBefore)
+{
+    // A disk that does not flush at all until the test lets it: a kill at any
+    // moment must find the newest text in place all the same.
+    TempFolder folder;
+    const std::string file = folder.File("games.dat");
+    std::atomic<bool> diskFree {false};
+    std::atomic<int> flushed {0};
+    toolkit::FileWriter writer({}, 0ms, [&](const std::string& path) {
+        for (int i = 0; i < 2000 && !diskFree; ++i)
+            std::this_thread::sleep_for(5ms);
+        toolkit::SyncToDisk(path);
+        ++flushed;
+    });
+    writer.Post(file, "move 1");
+    writer.Flush();
+    EXPECT_EQ(folder.Read("games.dat"), "move 1");
+    for (int move = 2; move <= 20; ++move) {
+        writer.Post(file, "move " + std::to_string(move));
+        std::this_thread::sleep_for(10ms);
+    }
+    writer.Flush();
+    EXPECT_EQ(toolkit::ReadSmallFile(file, 100), "move 20") << "a text waited for a flush";
+    EXPECT_EQ(flushed.load(), 0) << "the flushes go on beside";
+    diskFree = true;
+}
+
+TEST(FileWriter, TheEndFlushesWhatWasWrittenToTheDisk)
+{
+    TempFolder folder;
+    std::vector<std::string> flushed;
+    {
+        toolkit::FileWriter writer({}, std::chrono::hours(1), [&](const std::string& path) { flushed.push_back(path); });
+        writer.Post(folder.File("games.dat"), "a");
+        writer.Post(folder.File("times.dat"), "b");
+    }
+    std::sort(flushed.begin(), flushed.end());
+    EXPECT_EQ(flushed, (std::vector<std::string> {folder.File("games.dat"), folder.File("times.dat")}));
+    EXPECT_EQ(testing_support::Names(folder.Path()), (std::vector<std::string> {"games.dat", "times.dat"}));
+}
+
+TEST(FileWriter, FailuresAreToldFileByFileUntilAWriteSucceeds)
+{
+    std::atomic<bool> fail {true};
+    std::atomic<int> told {0};
+    toolkit::FileWriter writer(
+        [&](const std::string&, const std::string&) {
+            if (fail)
+                throw std::runtime_error("Disk full");
+        },
+        0ms);
+    writer.OnFailuresChanged([&] { ++told; });
+    writer.Post("/p/games.dat", "1");
+    writer.Post("/p/times.dat", "1");
+    writer.Flush();
+    writer.Post("/p/games.dat", "2");  // the same failure again is no news
+    writer.Flush();
+    EXPECT_EQ(writer.Failures(), (std::map<std::string, std::string> {{"/p/games.dat", "Disk full"},
+                                                                       {"/p/times.dat", "Disk full"}}));
+    EXPECT_EQ(told.load(), 2);
+    fail = false;
+    writer.Post("/p/games.dat", "3");
+    writer.Flush();
+    EXPECT_EQ(writer.Failures(), (std::map<std::string, std::string> {{"/p/times.dat", "Disk full"}}));
+    EXPECT_EQ(told.load(), 3);
+}
+
+TEST(FileWriter, AFolderRemovedUnderTheWriterIsAFailureNotASilence)
+{
+    std::string file;
+    std::map<std::string, std::string> failures;
+    toolkit::FileWriter writer({}, 0ms);
+    {
+        TempFolder folder;
+        file = folder.File("games.dat");
+    }
+    writer.Post(file, "move 1");
+    writer.Flush();
+    failures = writer.Failures();
+    ASSERT_EQ(failures.count(file), 1u);
+    EXPECT_EQ(failures[file], "File not found");
 }

@@ -2,6 +2,7 @@
 // it was, the clock standing while nobody plays, a question before the lamp
 // throws placed pieces away, and best times at a win.
 #include "app/main_window.h"
+#include "app/unkept_files.h"
 #include "ui/news_popup.h"
 #include "ui/picture_button.h"
 #include "ui/picture_control.h"
@@ -17,12 +18,14 @@
 #include "tests/support/play_invariants.h"
 #include "tests/support/question_recorder.h"
 #include "tests/support/temp_folder.h"
+#include "toolkit/file_writer.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <memory>
 
 using namespace testing_support;
@@ -384,4 +387,37 @@ TEST_F(KeepGameTest, AGameOfThePicturesCornerIsNotResumedOnThePictureScaledDownW
     const std::vector<int> cells = Occupants();
     EXPECT_TRUE(std::all_of(cells.begin(), cells.end(), [](int p) { return p < 0; }));
     EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join("|").toStdString();
+}
+
+TEST_F(KeepGameTest, AFolderRemovedWhilePlayingIsToldOnceAndTheCloseNamesWhatIsLostAndStillEnds)
+{
+    form->ImLampClick();
+    PlaceTrayPiece();
+    ASSERT_EQ(KeptGames().size(), 1u);
+    std::filesystem::remove_all(folder.Path());
+    const auto placeAndLand = [this] {
+        PlaceTrayPiece();
+        toolkit::PlayerFileWriter().Flush();
+        QCoreApplication::processEvents();  // the writer's word reaches the window
+    };
+    const auto notices = [this] {
+        QStringList shown;
+        for (const ui::NewsPopup* popup : form->findChildren<ui::NewsPopup*>())
+            if (popup->isVisible())
+                shown << popup->text();
+        return shown;
+    };
+    placeAndLand();
+    EXPECT_EQ(notices(), QStringList {UnkeptFiles::NoticeText("File not found")});
+    for (ui::NewsPopup* popup : form->findChildren<ui::NewsPopup*>())
+        popup->hide();
+    placeAndLand();
+    EXPECT_TRUE(notices().isEmpty()) << "told once";
+    EXPECT_TRUE(errors.messages.isEmpty()) << "no box while playing";
+
+    EXPECT_TRUE(form->close()) << "the window stayed open";
+    EXPECT_TRUE(form->WriteFailed());
+    EXPECT_EQ(errors.messages,
+              QStringList {"These files could not be written, so what they keep is lost: choices.dat, games.dat, "
+                           "settings.dat (File not found)"});
 }

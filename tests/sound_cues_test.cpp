@@ -9,9 +9,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QtGlobal>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <memory>
 #include <mutex>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace play;
@@ -134,6 +144,81 @@ TEST(EventSounds, AStuckOutputNeverHoldsUpTheCallerAndOnlyTheLatestFewWait)
         EXPECT_LE(played.load(), 5);
         EXPECT_GE(played.load(), 1);
     }
+}
+
+TEST(EventSounds, AnOutputThatNeverEndsDoesNotHoldTheEnd)
+{
+    // Shared with the sound thread, which outlives the sounds here.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+    };
+    const auto gate = std::make_shared<Gate>();
+    const auto start = std::chrono::steady_clock::now();
+    {
+        EventSounds sounds("/data", {[gate](const std::string&) {
+                                         std::unique_lock lock(gate->mutex);
+                                         gate->opened.wait_for(lock, std::chrono::seconds(5), [&] { return gate->open; });
+                                         return true;
+                                     },
+                                     [] { return false; }});
+        sounds.Hear(GameEvent::PieceFitted);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    const std::lock_guard lock(gate->mutex);
+    gate->open = true;
+    gate->opened.notify_all();
+}
+
+TEST(EventSounds, OnlyAPlainFileOfASoundsSizeIsOpenedAndAPipeNeverWaits)
+{
+    const testing_support::TempFolder folder;
+    folder.Write("fit.wav", std::string(1000, 'x'));
+    folder.Write("huge.wav", std::string(5000, 'x'));
+    ASSERT_EQ(mkfifo(folder.File("pipe.wav").c_str(), 0600), 0);
+    const int plain = OpenSoundFile(folder.File("fit.wav"), 4096);
+    EXPECT_GE(plain, 0);
+    if (plain >= 0)
+        close(plain);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(OpenSoundFile(folder.File("pipe.wav"), 4096), -1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(OpenSoundFile(folder.File("huge.wav"), 4096), -1);
+    EXPECT_EQ(OpenSoundFile(folder.Path(), 4096), -1);
+    EXPECT_EQ(OpenSoundFile("/dev/zero", 4096), -1);
+    EXPECT_EQ(OpenSoundFile(folder.File("missing.wav"), 4096), -1);
+}
+
+TEST(EventSounds, ASoundServerThatNeverAnswersDoesNotHoldTheEnd)
+{
+    // A server socket that takes every connection and never says a word.
+    const testing_support::TempFolder folder;
+    folder.Write("sounds/fit.wav", std::string(64, 'x'));
+    const std::string socketPath = folder.File("silent");
+    const int server = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(server, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(server, 16), 0);
+    const QByteArray before = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", QByteArray("unix:") + socketPath.c_str());
+    const auto start = std::chrono::steady_clock::now();
+    {
+        EventSounds sounds(folder.Path());
+        sounds.Hear(GameEvent::PieceFitted);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // well into the connection
+    }
+    const auto took = std::chrono::steady_clock::now() - start;
+    if (before.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", before);
+    EXPECT_LT(took, std::chrono::seconds(1));
+    close(server);  // the thread left behind sees the connection end
 }
 
 TEST(SoundChoice, KeptBesideTheWholePictureChoiceAndDamageGivesTheDefaults)

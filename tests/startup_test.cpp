@@ -12,7 +12,9 @@
 #include "tests/support/temp_folder.h"
 
 #include <QRegion>
+#include <cstdio>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
@@ -246,6 +248,21 @@ TEST_F(StartupTest, AFreshCutMadeBesideTheToolkitIsTheOneTheWindowWouldShow)
     ASSERT_TRUE(errors.messages.isEmpty()) << errors.messages.join("|").toStdString();
     EXPECT_EQ(form.BoardBackground, background);
     expectBuildOfTheBoardsShapes();
+}
+
+TEST_F(StartupTest, TheBuildMadeBesideTheToolkitIsNotTakenOnceItsPictureWasReplaced)
+{
+    EarlyStart work;
+    const std::unique_ptr<EarlyBuild> build = work.TakeBuild();
+    ASSERT_TRUE(build);
+    const puzzle::BuildInput input {build->picturePath, build->backgroundPath, QImage(), build->grid,
+                                    build->windowWidth,  true,                   build->wholePicture, false};
+    ASSERT_TRUE(build->Fits(input, puzzle::Board()));
+    // The same size, so the same grid: only the file tells the two apart.
+    const std::string before = folder.Read("puzzle/washington.jpg");
+    folder.Write("puzzle/replacement.jpg", before);
+    ASSERT_EQ(std::rename("puzzle/replacement.jpg", "puzzle/washington.jpg"), 0);
+    EXPECT_FALSE(build->Fits(input, puzzle::Board())) << "another file in the picture's place";
 }
 
 TEST_F(StartupTest, AKeptGameResumedFromTheBuildMadeBesideTheToolkitShowsAsTheWindowsOwn)

@@ -115,6 +115,32 @@ TEST(WindowScale, TheLargestStepThatLeavesRoomOnTheScreen)
     EXPECT_STREQ(play::ScaleText(9), "2.25");
 }
 
+TEST(WindowScale, TheMarksOfAFreshStartAreTakenOnlyAsTheProgramSetsThem)
+{
+    struct Case {
+        const char* applied;
+        const char* factor;
+        const char* base;
+        std::optional<int> quarters;
+    } const cases[] = {
+        {"6", "1.5", "", 6},
+        {"8", "3", "1.5", 8},  // on top of the user's own factor
+        {"4", "1", "nonsense", 4},
+        {"0", "0", "", std::nullopt},  // set by hand: a scale of nothing
+        {"-4", "-1", "", std::nullopt},
+        {"17", "4.25", "", std::nullopt},
+        {"99999999999", "1", "", std::nullopt},
+        {"6", "", "", std::nullopt},  // the toolkit does not run at it
+        {"6", "2", "", std::nullopt},
+        {"6x", "1.5", "", std::nullopt},
+        {"", "1", "", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(play::AppliedScale(c.applied, c.factor, c.base), c.quarters) << c.applied << " " << c.factor;
+    EXPECT_EQ(play::ScaleFactorText("", 6), "1.5");
+    EXPECT_EQ(play::ScaleFactorText("inf", 8), "2");
+}
+
 TEST(WindowScale, KeptAsQuartersWithinTheLimits)
 {
     const std::string head = "quiltara-choices 1\r\nwhole-picture yes\r\n";

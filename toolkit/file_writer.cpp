@@ -2,6 +2,7 @@
 
 #include "toolkit/text_file.h"
 
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
@@ -21,33 +22,59 @@ std::string Absolute(const std::string& path)
 
 }  // namespace
 
-FileWriter::FileWriter(WriteFunction write, std::chrono::milliseconds gap)
-    : write_(write ? std::move(write) : WriteFunction(ReplaceWithText)), gap_(gap)
+FileWriter::FileWriter(WriteFunction write, std::chrono::milliseconds gap, SyncFunction sync)
+    : write_(std::move(write)), sync_(std::move(sync)), gap_(gap)
 {
+    if (!write_) {
+        write_ = [](const std::string& path, const std::string& text) { ReplaceWithText(path, text, DiskFlush::Later); };
+        if (!sync_)
+            sync_ = [](const std::string& path) { SyncToDisk(path); };
+    }
     try {
+        // The flushing thread first: the writer's hands it its files.
+        if (sync_)
+            syncThread_ = std::thread([this] { RunSyncs(); });
         thread_ = std::thread([this] { Run(); });
     } catch (const std::system_error&) {
         // No thread to be had (an address-space limit, a process limit):
-        // each text is written as it comes instead, which only waits.
+        // each text is written, and flushed, as it comes instead, which
+        // only waits.
+        if (syncThread_.joinable()) {
+            {
+                std::lock_guard lock(mutex_);
+                syncsEnding_ = true;
+            }
+            syncWork_.notify_all();
+            syncThread_.join();
+        }
     }
 }
 
 FileWriter::~FileWriter()
 {
-    if (!thread_.joinable())
-        return;
-    {
-        std::lock_guard lock(mutex_);
-        ending_ = true;
+    if (thread_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            ending_ = true;
+        }
+        work_.notify_all();
+        thread_.join();
     }
-    work_.notify_all();
-    thread_.join();
+    if (syncThread_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            syncsEnding_ = true;
+        }
+        syncWork_.notify_all();
+        syncThread_.join();
+    }
 }
 
 void FileWriter::Post(const std::string& path, std::string text)
 {
     if (!thread_.joinable()) {
-        WriteNow(path, text);
+        if (WriteNow(path, text) && sync_)
+            sync_(path);
         return;
     }
     {
@@ -102,12 +129,75 @@ std::map<std::string, FileWriter::File>::iterator FileWriter::NextDue(Clock::tim
     return files_.end();
 }
 
-void FileWriter::WriteNow(const std::string& path, const std::string& text)
+std::map<std::string, std::string> FileWriter::Failures() const
 {
+    std::lock_guard lock(mutex_);
+    return failures_;
+}
+
+void FileWriter::ForgetFailures()
+{
+    std::lock_guard lock(mutex_);
+    failures_.clear();
+}
+
+void FileWriter::OnFailuresChanged(std::function<void()> listener)
+{
+    std::lock_guard lock(mutex_);
+    failuresChanged_ = std::move(listener);
+}
+
+bool FileWriter::WriteNow(const std::string& path, const std::string& text)
+{
+    std::optional<std::string> failure;
     try {
         write_(path, text);
+    } catch (const std::exception& error) {
+        failure = error.what();
     } catch (...) {
-        // Nobody may be asked mid-game; the file's next text tries again.
+        failure = "";
+    }
+    // Nobody may be asked mid-game: the failure is noted for whoever shows
+    // it, and the file's next text tries again.
+    NoteOutcome(path, failure);
+    return !failure;
+}
+
+void FileWriter::NoteOutcome(const std::string& path, std::optional<std::string> failure)
+{
+    std::lock_guard lock(mutex_);
+    const auto known = failures_.find(path);
+    if (failure) {
+        if (known != failures_.end() && known->second == *failure)
+            return;
+        failures_[path] = *failure;
+    } else {
+        if (known == failures_.end())
+            return;
+        failures_.erase(known);
+    }
+    // Under the lock: once OnFailuresChanged has replaced it, the old
+    // listener is never called again, and its owner may go.
+    if (failuresChanged_)
+        failuresChanged_();
+}
+
+void FileWriter::RunSyncs()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        syncWork_.wait(lock, [this] { return syncsEnding_ || !toSync_.empty(); });
+        if (toSync_.empty())
+            return;
+        const std::string path = toSync_.begin()->first;
+        toSync_.erase(toSync_.begin());
+        lock.unlock();
+        try {
+            sync_(path);
+        } catch (...) {
+            // The text is in place; only a power cut could still cost it.
+        }
+        lock.lock();
     }
 }
 
@@ -132,9 +222,13 @@ void FileWriter::Run()
         const std::string path = due->first;  // the map may grow while unlocked; its nodes stay put
         const std::shared_ptr<const std::string> text = file.writing;
         lock.unlock();
-        WriteNow(path, *text);
+        const bool written = WriteNow(path, *text);
         lock.lock();
         file.writing.reset();
+        if (written && syncThread_.joinable()) {
+            toSync_[path] = true;
+            syncWork_.notify_all();
+        }
         done_.notify_all();
     }
 }

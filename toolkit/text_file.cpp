@@ -204,7 +204,8 @@ int CreateScratchFile(const std::string& folder, std::string& name)
 /// Writes `text` to a scratch file beside `target` and renames it over the
 /// target. Gives 0, or the error that stopped it; no scratch file is left
 /// either way. `old` is the file being replaced, or null.
-int ReplaceThroughScratchFile(const std::string& target, const std::string& text, const struct stat* old)
+int ReplaceThroughScratchFile(const std::string& target, const std::string& text, const struct stat* old,
+                              DiskFlush flush)
 {
     const std::string folder = FolderOf(target);
     struct stat folderInfo {};
@@ -221,7 +222,7 @@ int ReplaceThroughScratchFile(const std::string& target, const std::string& text
     // folder keeps the mode its creation gave it, the player's umask.
     const bool written = WriteAllAt(fd.Get(), text, 0)
         && (!old || (fchown(fd.Get(), old->st_uid, old->st_gid) == 0 && fchmod(fd.Get(), old->st_mode & 07777) == 0))
-        && fsync(fd.Get()) == 0;
+        && (flush == DiskFlush::Later || fsync(fd.Get()) == 0);
     int error = errno;
     if (fd.Close() == 0 && written && std::rename(scratch.c_str(), target.c_str()) == 0)
         return 0;
@@ -234,7 +235,7 @@ int ReplaceThroughScratchFile(const std::string& target, const std::string& text
 /// Writes `text` over the start of the open file and cuts the file to its
 /// length. The room is reserved first: once it is there, the write cannot
 /// run out of space half way, so the file holds the old line or the new one.
-void WriteInPlace(int fd, const std::string& text)
+void WriteInPlace(int fd, const std::string& text, DiskFlush flush)
 {
     struct stat info {};
     if (fstat(fd, &info) != 0)
@@ -245,7 +246,7 @@ void WriteInPlace(int fd, const std::string& text)
         if (error != 0 && error != EOPNOTSUPP && error != EINVAL)
             ThrowFileError(error);
     }
-    if (!WriteAllAt(fd, text, 0) || ftruncate(fd, length) != 0 || fsync(fd) != 0)
+    if (!WriteAllAt(fd, text, 0) || ftruncate(fd, length) != 0 || (flush == DiskFlush::BeforeRename && fsync(fd) != 0))
         ThrowFileError(errno);
 }
 
@@ -319,21 +320,42 @@ void ReplaceWithLine(const std::string& path, const std::string& line)
     ReplaceWithText(path, line + "\r\n");
 }
 
-void ReplaceWithText(const std::string& path, const std::string& text)
+void ReplaceWithText(const std::string& path, const std::string& text, DiskFlush flush)
 {
     RejectEmbeddedNul(path);
     const std::string target = ResolveLink(path);
     const ExistingFile existing = OpenForWriting(target);
     if (existing.fd < 0) {
-        if (const int error = ReplaceThroughScratchFile(target, text, nullptr))
+        if (const int error = ReplaceThroughScratchFile(target, text, nullptr, flush))
             ThrowFileError(error);
         return;
     }
     Descriptor fd(existing.fd);
     // A second name would keep the old contents: replacing would split them.
-    if (existing.info.st_nlink == 1 && ReplaceThroughScratchFile(target, text, &existing.info) == 0)
+    if (existing.info.st_nlink == 1 && ReplaceThroughScratchFile(target, text, &existing.info, flush) == 0)
         return;
-    WriteInPlace(fd.Get(), text);
+    WriteInPlace(fd.Get(), text, flush);
+}
+
+bool SyncToDisk(const std::string& path)
+{
+    if (path.find('\0') != std::string::npos)
+        return false;
+    std::string target;
+    try {
+        target = ResolveLink(path);
+    } catch (const Failure&) {
+        return false;
+    }
+    // Reading is enough to flush; a pipe put in the file's place must not
+    // make the open wait.
+    const Descriptor file(open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat info {};
+    if (file.Get() < 0 || fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode) || fsync(file.Get()) != 0)
+        return false;
+    // The rename lives in the folder: without this a power cut may undo it.
+    const Descriptor folder(open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder.Get() >= 0 && fsync(folder.Get()) == 0;
 }
 
 }  // namespace toolkit

@@ -34,9 +34,22 @@ std::optional<std::string> ReadFirstLine(const std::string& path);
 /// any write permission bit for root, a folder, a device or a pipe.
 void ReplaceWithLine(const std::string& path, const std::string& line);
 
+/// When the new text is flushed to the disk.
+enum class DiskFlush {
+    BeforeRename,  ///< before it replaces the old text: a power cut leaves one or the other
+    Later,         ///< by SyncToDisk afterwards: the rename waits for no disk
+};
+
 /// ReplaceWithLine for any bytes, written exactly as given: the same whole
-/// file or none, and the same errors.
-void ReplaceWithText(const std::string& path, const std::string& text);
+/// file or none, and the same errors. With DiskFlush::Later the new file
+/// takes the old one's place at once, which a killed process cannot undo;
+/// until SyncToDisk has flushed it, a power cut may lose it, and on some
+/// file systems leave it empty.
+void ReplaceWithText(const std::string& path, const std::string& text, DiskFlush flush = DiskFlush::BeforeRename);
+
+/// Flushes the file at `path` (a plain file) and the folder that names it to
+/// the disk. False when either could not be flushed.
+bool SyncToDisk(const std::string& path);
 
 /// How the scratch files of ReplaceWithText are named in the folder, with six
 /// letters or digits after: short, so that no target's name can push it past

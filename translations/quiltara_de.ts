@@ -542,4 +542,15 @@
         <translation>Das Spiel von %1 mit %2 vergessen? Die angelegten Teile gehen verloren.</translation>
     </message>
 </context>
+<context>
+    <name>UnkeptFiles</name>
+    <message>
+        <source>The game in progress cannot be kept (%1).</source>
+        <translation>Das laufende Spiel kann nicht gespeichert werden (%1).</translation>
+    </message>
+    <message>
+        <source>These files could not be written, so what they keep is lost: %1 (%2)</source>
+        <translation>Diese Dateien ließen sich nicht schreiben, ihr Inhalt ist verloren: %1 (%2)</translation>
+    </message>
+</context>
 </TS>

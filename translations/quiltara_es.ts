@@ -542,4 +542,15 @@
         <translation>¿Olvidar la partida de %1 en %2? Las piezas colocadas en su tablero se perderán.</translation>
     </message>
 </context>
+<context>
+    <name>UnkeptFiles</name>
+    <message>
+        <source>The game in progress cannot be kept (%1).</source>
+        <translation>La partida en curso no se puede guardar (%1).</translation>
+    </message>
+    <message>
+        <source>These files could not be written, so what they keep is lost: %1 (%2)</source>
+        <translation>No se pudieron escribir estos archivos y su contenido se ha perdido: %1 (%2)</translation>
+    </message>
+</context>
 </TS>

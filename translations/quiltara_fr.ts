@@ -542,4 +542,15 @@
         <translation>Oublier la partie de %1 en %2 ? Les pièces posées sur son plateau seront perdues.</translation>
     </message>
 </context>
+<context>
+    <name>UnkeptFiles</name>
+    <message>
+        <source>The game in progress cannot be kept (%1).</source>
+        <translation>La partie en cours ne peut pas être conservée (%1).</translation>
+    </message>
+    <message>
+        <source>These files could not be written, so what they keep is lost: %1 (%2)</source>
+        <translation>Ces fichiers n’ont pas pu être écrits, leur contenu est perdu : %1 (%2)</translation>
+    </message>
+</context>
 </TS>

@@ -542,4 +542,15 @@
         <translation>Dimenticare la partita di %1 a %2? I pezzi posati sul suo tavoliere andranno persi.</translation>
     </message>
 </context>
+<context>
+    <name>UnkeptFiles</name>
+    <message>
+        <source>The game in progress cannot be kept (%1).</source>
+        <translation>La partita in corso non può essere salvata (%1).</translation>
+    </message>
+    <message>
+        <source>These files could not be written, so what they keep is lost: %1 (%2)</source>
+        <translation>Non è stato possibile scrivere questi file, il loro contenuto è perso: %1 (%2)</translation>
+    </message>
+</context>
 </TS>

@@ -534,4 +534,15 @@
         <translation>%1(%2)のゲームを忘れますか?盤に置いたピースは失われます。</translation>
     </message>
 </context>
+<context>
+    <name>UnkeptFiles</name>
+    <message>
+        <source>The game in progress cannot be kept (%1).</source>
+        <translation>進行中のゲームを保存できません（%1）。</translation>
+    </message>
+    <message>
+        <source>These files could not be written, so what they keep is lost: %1 (%2)</source>
+        <translation>次のファイルを書き込めず、その内容は失われました: %1 (%2)</translation>
+    </message>
+</context>
 </TS>

@@ -542,4 +542,15 @@
         <translation>Het spel van %1 op %2 vergeten? De gelegde stukjes gaan verloren.</translation>
     </message>
 </context>
+<context>
+    <name>UnkeptFiles</name>
+    <message>
+        <source>The game in progress cannot be kept (%1).</source>
+        <translation>Het lopende spel kan niet worden bewaard (%1).</translation>
+    </message>
+    <message>
+        <source>These files could not be written, so what they keep is lost: %1 (%2)</source>
+        <translation>Deze bestanden konden niet worden geschreven, hun inhoud is verloren: %1 (%2)</translation>
+    </message>
+</context>
 </TS>

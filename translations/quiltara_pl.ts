@@ -549,4 +549,15 @@
         <translation>Zapomnieć grę %1 w siatce %2? Elementy ułożone na jej planszy przepadną.</translation>
     </message>
 </context>
+<context>
+    <name>UnkeptFiles</name>
+    <message>
+        <source>The game in progress cannot be kept (%1).</source>
+        <translation>Nie można zachować trwającej gry (%1).</translation>
+    </message>
+    <message>
+        <source>These files could not be written, so what they keep is lost: %1 (%2)</source>
+        <translation>Nie udało się zapisać tych plików, ich zawartość przepadła: %1 (%2)</translation>
+    </message>
+</context>
 </TS>

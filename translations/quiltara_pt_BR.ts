@@ -542,4 +542,15 @@
         <translation>Esquecer o jogo de %1 em %2? As peças colocadas no tabuleiro serão perdidas.</translation>
     </message>
 </context>
+<context>
+    <name>UnkeptFiles</name>
+    <message>
+        <source>The game in progress cannot be kept (%1).</source>
+        <translation>A partida em andamento não pode ser guardada (%1).</translation>
+    </message>
+    <message>
+        <source>These files could not be written, so what they keep is lost: %1 (%2)</source>
+        <translation>Não foi possível gravar estes arquivos, e o que eles guardam se perdeu: %1 (%2)</translation>
+    </message>
+</context>
 </TS>

@@ -549,4 +549,15 @@
         <translation>Забыть игру %1 с сеткой %2? Уложенные на поле детали пропадут.</translation>
     </message>
 </context>
+<context>
+    <name>UnkeptFiles</name>
+    <message>
+        <source>The game in progress cannot be kept (%1).</source>
+        <translation>Текущую игру не удаётся сохранить (%1).</translation>
+    </message>
+    <message>
+        <source>These files could not be written, so what they keep is lost: %1 (%2)</source>
+        <translation>Не удалось записать эти файлы, их содержимое потеряно: %1 (%2)</translation>
+    </message>
+</context>
 </TS>

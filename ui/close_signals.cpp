@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -17,16 +18,42 @@ constexpr int kCloseSignals[] = {SIGTERM, SIGHUP, SIGINT};
 int notedRead = -1;
 int notedWrite = -1;
 // Any thread may take a signal: only one of two may see the close ahead.
+// The first signal's number, 0 before any.
 std::atomic<int> closeUnderWay {0};
+// The second signal's number, which ends the process once the grace is over.
+std::atomic<int> endingSignal {0};
 static_assert(std::atomic<int>::is_always_lock_free, "a lock would not be safe in a signal handler");
 
+void BlockCloseSignals(int how)
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (int number : kCloseSignals)
+        sigaddset(&set, number);
+    pthread_sigmask(how, &set, nullptr);
+}
+
 // Only async-signal-safe calls here.
+void EndBySignal(int number)
+{
+    signal(number, SIG_DFL);
+    raise(number);  // delivered as soon as this handler returns
+}
+
+// The grace of a second signal is over.
+void EndByEndingSignal(int)
+{
+    EndBySignal(endingSignal.load());
+}
+
 void NoteCloseSignal(int number)
 {
-    if (closeUnderWay.exchange(1) != 0) {
-        // Asked twice: whatever the close is doing, end now, by the signal.
-        signal(number, SIG_DFL);
-        raise(number);  // delivered as soon as this handler returns
+    int expected = 0;
+    if (!closeUnderWay.compare_exchange_strong(expected, number)) {
+        // Asked twice: the close under way gets a moment to keep the game,
+        // then the process ends by this signal whatever it is doing.
+        if (endingSignal.exchange(number) == 0)
+            alarm(CloseSignals::kSecondSignalGraceSeconds);
         return;
     }
     const int savedErrno = errno;
@@ -61,9 +88,13 @@ CloseSignals::CloseSignals()
     notedRead = ends[0];
     notedWrite = ends[1];
     closeUnderWay = 0;
+    endingSignal = 0;
     for (int number : kCloseSignals)
         Install(number, NoteCloseSignal);
     Install(SIGXFSZ, AnswerNothing);
+    Install(SIGALRM, EndByEndingSignal);
+    // A fresh start of the program may bring signals held for it.
+    BlockCloseSignals(SIG_UNBLOCK);
 }
 
 CloseSignals::~CloseSignals()
@@ -71,10 +102,24 @@ CloseSignals::~CloseSignals()
     for (int number : kCloseSignals)
         signal(number, SIG_DFL);
     signal(SIGXFSZ, SIG_DFL);
+    signal(SIGALRM, SIG_DFL);
     delete notifier_;
     close(notedRead);
     close(notedWrite);
     notedRead = notedWrite = -1;
+}
+
+void CloseSignals::HoldAcrossFreshStart()
+{
+    BlockCloseSignals(SIG_BLOCK);
+    // Pending signals outlive execv; a noted one is sent again, held.
+    if (const int noted = closeUnderWay.load())
+        raise(noted);
+}
+
+void CloseSignals::ReleaseAfterFailedFreshStart()
+{
+    BlockCloseSignals(SIG_UNBLOCK);
 }
 
 void CloseSignals::Listen()

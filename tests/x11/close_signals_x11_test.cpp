@@ -3,9 +3,11 @@
 #include "tests/x11/program_test.h"
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 using namespace x11_harness;
@@ -66,27 +68,56 @@ TEST_F(CloseSignalsOnX, FailedWriteOnASignalIsReportedOnStandardErrorAndTheProgr
     EXPECT_EQ(folder.Read("settings.dat"), settings);
 }
 
-TEST_F(CloseSignalsOnX, SecondSignalEndsTheProgramAtOnce)
+TEST_F(CloseSignalsOnX, SecondSignalLetsTheCloseFinishWithinASecondThenEndsTheProgram)
 {
     StartServer({1280, 1024});
     WriteDataFiles();
     ASSERT_TRUE(StartAndWait());
-    // Held stopped, the program meets both signals before it runs on: the
-    // first asks for a close, the second ends it by itself, before the close
-    // has written anything. Which one comes first is not fixed: the process
-    // has several threads, and on waking two of them may take one each.
+    // Held stopped, the program meets both signals before it runs on, as
+    // from a service manager that sends SIGHUP right after SIGTERM: the
+    // first asks for a close, the second gives it a second more, and the
+    // close keeps what it keeps. Which one comes first is not fixed: the
+    // process has several threads, and on waking two of them may take one
+    // each.
     const pid_t pid = Program().Pid();
     kill(pid, SIGSTOP);
     kill(pid, SIGINT);
     kill(pid, SIGTERM);
+    const auto sent = std::chrono::steady_clock::now();
     kill(pid, SIGCONT);
     const auto ending = Program().WaitForExit(kPatience);
     ASSERT_TRUE(ending);
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(3));
     const std::string how = Describe(*ending);
-    EXPECT_TRUE(how == "killed by signal " + std::to_string(SIGINT)
+    EXPECT_TRUE(how == "exit status 0" || how == "killed by signal " + std::to_string(SIGINT)
                 || how == "killed by signal " + std::to_string(SIGTERM))
         << how;
-    EXPECT_EQ(folder.Read("settings.dat"), settings);
+    EXPECT_EQ(folder.Read("settings.dat"), std::string(kPicture) + "\r\n") << "the close was cut short";
+}
+
+TEST_F(CloseSignalsOnX, SecondSignalEndsACloseThatHangsOnTheDiskAfterASecond)
+{
+#ifndef QUILTARA_SLOW_SYNC
+    GTEST_SKIP() << "the slow disk is built with the benchmarks";
+#else
+    // Every flush to the disk takes ten seconds: the close's own write of
+    // the picture's line waits for one.
+    extraEnvironment = {"LD_PRELOAD=" QUILTARA_SLOW_SYNC, "QUILTARA_SYNC_DELAY_MS=10000"};
+    StartServer({1280, 1024});
+    WriteDataFiles();
+    ASSERT_TRUE(StartAndWait());
+    const pid_t pid = Program().Pid();
+    kill(pid, SIGTERM);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    kill(pid, SIGHUP);
+    const auto sent = std::chrono::steady_clock::now();
+    const auto ending = Program().WaitForExit(kPatience);
+    ASSERT_TRUE(ending);
+    const auto took = std::chrono::steady_clock::now() - sent;
+    EXPECT_EQ(Describe(*ending), "killed by signal " + std::to_string(SIGHUP));
+    EXPECT_GE(took, std::chrono::milliseconds(800));
+    EXPECT_LT(took, std::chrono::seconds(3));
+#endif
 }
 
 TEST_F(CloseSignalsOnX, CloseBeyondTheFileSizeLimitShowsTheBoxAndASignalThenStillEnds)

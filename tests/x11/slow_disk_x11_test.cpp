@@ -99,3 +99,42 @@ TEST_F(SlowDiskOnX, ABurstOfKeysShowsAtOnceAndAKillAfterItLosesAtMostTheLastMove
         << "kept top slot " << kept << ", the burst left " << tops[2] << ", the last key " << tops[3];
 #endif
 }
+
+TEST_F(SlowDiskOnX, AKillATenthOfASecondAfterABurstLosesAtMostTheLastMove)
+{
+#ifndef QUILTARA_SLOW_SYNC
+    GTEST_SKIP() << "the slow disk is built with the benchmarks";
+#else
+    WriteFlatBackground(qRgb(120, 170, 140));
+    folder.WritePicture(kPicture, 250, 200);
+    folder.Write("settings.dat", std::string(kPicture) + "\r\n");
+    WriteKeptGame();
+    extraEnvironment = {"LD_PRELOAD=" QUILTARA_SLOW_SYNC, "QUILTARA_SYNC_DELAY_MS=1000"};
+    StartServer({1280, 1024});
+    StartProgram();
+    const auto window = WaitForWindow();
+    ASSERT_TRUE(window) << ProgramLog();
+    place = X().Geometry(*window);
+    X().MoveTo(place.topLeft() + kTrayPiece);
+    std::this_thread::sleep_for(500ms);
+
+    // Each step's top slot, learnt one step at a time.
+    std::vector<int> tops {KeptTop()};
+    for (int step = 1; step <= 9; ++step) {
+        X().TapKey("Tab");
+        ASSERT_TRUE(WaitUntil([&] { return KeptTop() != tops.back(); })) << "step " << step;
+        tops.push_back(KeptTop());
+    }
+    // Nine steps went round; a burst of twenty, 15 a second, ends two past.
+    for (int key = 0; key < 20; ++key) {
+        X().TapKey("Tab");
+        std::this_thread::sleep_for(66ms);
+    }
+    std::this_thread::sleep_for(100ms);
+    kill(Program().Pid(), SIGKILL);
+    ASSERT_TRUE(Program().WaitForExit(kPatience));
+    const int kept = KeptTop();
+    EXPECT_TRUE(kept == tops[2] || kept == tops[1])
+        << "kept top slot " << kept << ", the last key left " << tops[2] << ", the one before " << tops[1];
+#endif
+}

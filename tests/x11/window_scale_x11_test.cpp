@@ -3,6 +3,7 @@
 #include "tests/x11/program_test.h"
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
@@ -176,6 +177,28 @@ TEST_F(WindowScaleOnX, LargerOnALargeScreenAndTheGameGoesOnAcrossAChangeOfSize)
 
     X().TapControlKey("0");  // automatic: 1.5 on this screen
     EXPECT_TRUE(WaitUntil([&] { return folder.Read("choices.dat").find("window-scale") == std::string::npos; }));
+}
+
+TEST_F(WindowScaleOnX, ASignalDuringTheFreshStartForANewSizeEndsTheProgramWithTheGameKept)
+{
+#ifndef QUILTARA_SLOW_SYNC
+    GTEST_SKIP() << "the slow disk is built with the benchmarks";
+#else
+    // A slow disk holds the close before the fresh start open for a while.
+    extraEnvironment = {"LD_PRELOAD=" QUILTARA_SLOW_SYNC, "QUILTARA_SYNC_DELAY_MS=1000"};
+    StartOn({1280, 1024});
+    const QRect first = WaitForSize({419, 520});
+    ClickAt(first.topLeft() + QPoint(100, 100));
+    X().TapKey("space");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    X().TapControlKey("plus");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(Program().Pid(), SIGTERM);
+    const auto ending = Program().WaitForExit(std::chrono::seconds(10));
+    ASSERT_TRUE(ending) << "the signal was lost across the fresh start";
+    EXPECT_EQ(Describe(*ending), "exit status 0") << ProgramLog();
+    EXPECT_FALSE(folder.Read("games.dat").empty()) << "the game was not kept";
+#endif
 }
 
 // A game that is not under way comes back as it stood: the deal waiting
