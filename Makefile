@@ -39,6 +39,7 @@ bench:
 	$(BUILD)/bench/quiltara_bench --benchmark_color=false
 	$(BUILD)/bench/cutter_bench
 	$(BUILD)/bench/grid_bench
+	$(BUILD)/bench/piece_box_bench
 	$(BUILD)/bench/startup_bench
 	$(BUILD)/bench/slow_disk_bench
 

@@ -115,6 +115,8 @@ void TForm1::RunKeyAction(play::KeyAction action)
     case KeyAction::Larger: ChangeWindowScale(1); break;
     case KeyAction::Smaller: ChangeWindowScale(-1); break;
     case KeyAction::AutomaticSize: ChangeWindowScale(0); break;
+    case KeyAction::PieceBox: TogglePieceBox(); break;
+    case KeyAction::EdgesFirst: ToggleEdgesFirst(); break;
     }
 }
 

@@ -40,6 +40,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint), sounds_(toolkit::P
     setFocusPolicy(Qt::StrongFocus);
     cursorFrame_ = new ui::CellFrame(this);
     CreatePauseCovers();
+    CreatePieceFinding();
     // Sees every event of the program: presses that end keyboard play, and
     // the clock's tooltip, whose best time is looked up only when asked for.
     qApp->installEventFilter(this);

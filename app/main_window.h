@@ -14,6 +14,8 @@
 class QKeyEvent;
 class QMouseEvent;
 class QTimer;
+class QWheelEvent;
+class PieceBox;
 class EarlyStart;
 namespace puzzle {
 struct BuildInput;
@@ -158,6 +160,20 @@ public:
     QTimer* Timer2 = nullptr;              ///< the clock's one-second tick
     ui::NewsPopup* WinNews = nullptr;      ///< a win's time beside the clock, made at the first win
 
+    // Finding a piece: the piece box, edge pieces first and the count beside the tray.
+    /// B and the box's control: the box opens over the board, or closes.
+    void TogglePieceBox();
+    void ClosePieceBox();
+    /// The box's piece becomes the tray's piece, and the box closes.
+    void TakePieceFromBox(int slot);
+    /// E and its control: the waiting pieces are put edges first, or not; kept in the choices.
+    void ToggleEdgesFirst();
+    bool EdgesFirst() const { return edgesFirst_; }
+    PieceBox* PieceBoxView() const { return pieceBox_; }
+    ui::PictureButton* ImPieceBox = nullptr;    ///< opens the piece box
+    ui::PictureButton* ImEdgesFirst = nullptr;  ///< edge pieces first, on or off
+    ui::TextLabel* WaitingCount = nullptr;      ///< how many pieces wait, beside the tray
+
     void setVisible(bool visible) override;
 
 protected:
@@ -171,6 +187,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void NoticeMousePress(QObject* watched, QEvent* event);
@@ -261,4 +278,12 @@ private:
     bool pieceWindowWasShown_ = false;  ///< when the pause began
     bool bestTimeToFind_ = false;  ///< the clock's tooltip does not yet name this picture's best time
     play::EventSounds sounds_;  ///< its thread and the sound server's connection start at the first sound
+    // Finding a piece.
+    void CreatePieceFinding();
+    void LayOutPieceFinding(puzzle::GridSize grid);
+    void ShowWaitingCount();
+    void StartDragFromBox(int slot, QMouseEvent* press, QPoint grab);
+    PieceBox* pieceBox_ = nullptr;
+    bool edgesFirst_ = false;
+    int wheelSteps_ = 0;  ///< the wheel's turn not yet a whole step, in eighths of a degree
 };

@@ -31,6 +31,8 @@ enum class KeyAction {
     Larger,           ///< the whole window a step larger
     Smaller,
     AutomaticSize,    ///< the size the screen suggests
+    PieceBox,         ///< the box of every waiting piece opens, or closes
+    EdgesFirst,       ///< edge pieces first in the tray, or not
 };
 
 /// A key as the window received it, free of the toolkit's event class.

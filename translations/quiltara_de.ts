@@ -86,6 +86,29 @@
     </message>
 </context>
 <context>
+    <name>PieceBox</name>
+    <message>
+        <source>Corner piece, %1 of %2</source>
+        <translation>Eckteil, %1 von %2</translation>
+    </message>
+    <message>
+        <source>Edge piece, %1 of %2</source>
+        <translation>Randteil, %1 von %2</translation>
+    </message>
+    <message>
+        <source>Middle piece, %1 of %2</source>
+        <translation>Mittelteil, %1 von %2</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: on (E)</source>
+        <translation>Randteile zuerst: an (E)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: off (E)</source>
+        <translation>Randteile zuerst: aus (E)</translation>
+    </message>
+</context>
+<context>
     <name>SpokenText</name>
     <message>
         <source>No pieces left</source>
@@ -269,6 +292,26 @@
     <message>
         <source>The help page, which tells about Quiltara, could not be opened.</source>
         <translation>Die Hilfeseite über Quiltara konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Show all waiting pieces (B)</source>
+        <translation>Alle wartenden Teile zeigen (B)</translation>
+    </message>
+    <message>
+        <source>Piece box</source>
+        <translation>Teilekiste</translation>
+    </message>
+    <message>
+        <source>Shows every waiting piece to choose from (B)</source>
+        <translation>Zeigt alle wartenden Teile zur Auswahl (B)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first</source>
+        <translation>Randteile zuerst</translation>
+    </message>
+    <message>
+        <source>Waiting pieces</source>
+        <translation>Wartende Teile</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,29 @@
     </message>
 </context>
 <context>
+    <name>PieceBox</name>
+    <message>
+        <source>Corner piece, %1 of %2</source>
+        <translation>Pieza de esquina, %1 de %2</translation>
+    </message>
+    <message>
+        <source>Edge piece, %1 of %2</source>
+        <translation>Pieza de borde, %1 de %2</translation>
+    </message>
+    <message>
+        <source>Middle piece, %1 of %2</source>
+        <translation>Pieza del centro, %1 de %2</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: on (E)</source>
+        <translation>Bordes primero: sí (E)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: off (E)</source>
+        <translation>Bordes primero: no (E)</translation>
+    </message>
+</context>
+<context>
     <name>SpokenText</name>
     <message>
         <source>No pieces left</source>
@@ -269,6 +292,26 @@
     <message>
         <source>The help page, which tells about Quiltara, could not be opened.</source>
         <translation>No se pudo abrir la página de ayuda de Quiltara.</translation>
+    </message>
+    <message>
+        <source>Show all waiting pieces (B)</source>
+        <translation>Mostrar todas las piezas en espera (B)</translation>
+    </message>
+    <message>
+        <source>Piece box</source>
+        <translation>Caja de piezas</translation>
+    </message>
+    <message>
+        <source>Shows every waiting piece to choose from (B)</source>
+        <translation>Muestra todas las piezas en espera para elegir una (B)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first</source>
+        <translation>Bordes primero</translation>
+    </message>
+    <message>
+        <source>Waiting pieces</source>
+        <translation>Piezas en espera</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,29 @@
     </message>
 </context>
 <context>
+    <name>PieceBox</name>
+    <message>
+        <source>Corner piece, %1 of %2</source>
+        <translation>Pièce de coin, %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Edge piece, %1 of %2</source>
+        <translation>Pièce de bord, %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Middle piece, %1 of %2</source>
+        <translation>Pièce du milieu, %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: on (E)</source>
+        <translation>Bords d’abord : activé (E)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: off (E)</source>
+        <translation>Bords d’abord : désactivé (E)</translation>
+    </message>
+</context>
+<context>
     <name>SpokenText</name>
     <message>
         <source>No pieces left</source>
@@ -269,6 +292,26 @@
     <message>
         <source>The help page, which tells about Quiltara, could not be opened.</source>
         <translation>La page d’aide de Quiltara n’a pas pu être ouverte.</translation>
+    </message>
+    <message>
+        <source>Show all waiting pieces (B)</source>
+        <translation>Montrer toutes les pièces en attente (B)</translation>
+    </message>
+    <message>
+        <source>Piece box</source>
+        <translation>Boîte à pièces</translation>
+    </message>
+    <message>
+        <source>Shows every waiting piece to choose from (B)</source>
+        <translation>Montre toutes les pièces en attente pour en choisir une (B)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first</source>
+        <translation>Bords d’abord</translation>
+    </message>
+    <message>
+        <source>Waiting pieces</source>
+        <translation>Pièces en attente</translation>
     </message>
 </context>
 <context>

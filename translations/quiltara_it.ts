@@ -86,6 +86,29 @@
     </message>
 </context>
 <context>
+    <name>PieceBox</name>
+    <message>
+        <source>Corner piece, %1 of %2</source>
+        <translation>Pezzo d’angolo, %1 di %2</translation>
+    </message>
+    <message>
+        <source>Edge piece, %1 of %2</source>
+        <translation>Pezzo di bordo, %1 di %2</translation>
+    </message>
+    <message>
+        <source>Middle piece, %1 of %2</source>
+        <translation>Pezzo centrale, %1 di %2</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: on (E)</source>
+        <translation>Bordi prima: sì (E)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: off (E)</source>
+        <translation>Bordi prima: no (E)</translation>
+    </message>
+</context>
+<context>
     <name>SpokenText</name>
     <message>
         <source>No pieces left</source>
@@ -269,6 +292,26 @@
     <message>
         <source>The help page, which tells about Quiltara, could not be opened.</source>
         <translation>Impossibile aprire la pagina della guida di Quiltara.</translation>
+    </message>
+    <message>
+        <source>Show all waiting pieces (B)</source>
+        <translation>Mostra tutti i pezzi in attesa (B)</translation>
+    </message>
+    <message>
+        <source>Piece box</source>
+        <translation>Scatola dei pezzi</translation>
+    </message>
+    <message>
+        <source>Shows every waiting piece to choose from (B)</source>
+        <translation>Mostra tutti i pezzi in attesa tra cui scegliere (B)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first</source>
+        <translation>Bordi prima</translation>
+    </message>
+    <message>
+        <source>Waiting pieces</source>
+        <translation>Pezzi in attesa</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,29 @@
     </message>
 </context>
 <context>
+    <name>PieceBox</name>
+    <message>
+        <source>Corner piece, %1 of %2</source>
+        <translation>隅のピース、%2 個中 %1 番目</translation>
+    </message>
+    <message>
+        <source>Edge piece, %1 of %2</source>
+        <translation>端のピース、%2 個中 %1 番目</translation>
+    </message>
+    <message>
+        <source>Middle piece, %1 of %2</source>
+        <translation>真ん中のピース、%2 個中 %1 番目</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: on (E)</source>
+        <translation>端のピースを先に：オン (E)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: off (E)</source>
+        <translation>端のピースを先に：オフ (E)</translation>
+    </message>
+</context>
+<context>
     <name>SpokenText</name>
     <message>
         <source>No pieces left</source>
@@ -263,6 +286,26 @@
     <message>
         <source>The help page, which tells about Quiltara, could not be opened.</source>
         <translation>Quiltara について説明するヘルプページを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Show all waiting pieces (B)</source>
+        <translation>待っているピースをすべて表示 (B)</translation>
+    </message>
+    <message>
+        <source>Piece box</source>
+        <translation>ピース箱</translation>
+    </message>
+    <message>
+        <source>Shows every waiting piece to choose from (B)</source>
+        <translation>待っているピースをすべて表示して選べます (B)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first</source>
+        <translation>端のピースを先に</translation>
+    </message>
+    <message>
+        <source>Waiting pieces</source>
+        <translation>待っているピース</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,29 @@
     </message>
 </context>
 <context>
+    <name>PieceBox</name>
+    <message>
+        <source>Corner piece, %1 of %2</source>
+        <translation>Hoekstukje, %1 van %2</translation>
+    </message>
+    <message>
+        <source>Edge piece, %1 of %2</source>
+        <translation>Randstukje, %1 van %2</translation>
+    </message>
+    <message>
+        <source>Middle piece, %1 of %2</source>
+        <translation>Middenstukje, %1 van %2</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: on (E)</source>
+        <translation>Randstukjes eerst: aan (E)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: off (E)</source>
+        <translation>Randstukjes eerst: uit (E)</translation>
+    </message>
+</context>
+<context>
     <name>SpokenText</name>
     <message>
         <source>No pieces left</source>
@@ -269,6 +292,26 @@
     <message>
         <source>The help page, which tells about Quiltara, could not be opened.</source>
         <translation>De hulppagina over Quiltara kon niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>Show all waiting pieces (B)</source>
+        <translation>Alle wachtende stukjes tonen (B)</translation>
+    </message>
+    <message>
+        <source>Piece box</source>
+        <translation>Stukjesdoos</translation>
+    </message>
+    <message>
+        <source>Shows every waiting piece to choose from (B)</source>
+        <translation>Toont alle wachtende stukjes om uit te kiezen (B)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first</source>
+        <translation>Randstukjes eerst</translation>
+    </message>
+    <message>
+        <source>Waiting pieces</source>
+        <translation>Wachtende stukjes</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,29 @@
     </message>
 </context>
 <context>
+    <name>PieceBox</name>
+    <message>
+        <source>Corner piece, %1 of %2</source>
+        <translation>Element narożny, %1 z %2</translation>
+    </message>
+    <message>
+        <source>Edge piece, %1 of %2</source>
+        <translation>Element brzegowy, %1 z %2</translation>
+    </message>
+    <message>
+        <source>Middle piece, %1 of %2</source>
+        <translation>Element środkowy, %1 z %2</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: on (E)</source>
+        <translation>Najpierw brzegi: włączone (E)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: off (E)</source>
+        <translation>Najpierw brzegi: wyłączone (E)</translation>
+    </message>
+</context>
+<context>
     <name>SpokenText</name>
     <message>
         <source>No pieces left</source>
@@ -274,6 +297,26 @@
     <message>
         <source>The help page, which tells about Quiltara, could not be opened.</source>
         <translation>Nie udało się otworzyć strony pomocy o Quiltarze.</translation>
+    </message>
+    <message>
+        <source>Show all waiting pieces (B)</source>
+        <translation>Pokaż wszystkie czekające elementy (B)</translation>
+    </message>
+    <message>
+        <source>Piece box</source>
+        <translation>Pudełko elementów</translation>
+    </message>
+    <message>
+        <source>Shows every waiting piece to choose from (B)</source>
+        <translation>Pokazuje wszystkie czekające elementy do wyboru (B)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first</source>
+        <translation>Najpierw brzegi</translation>
+    </message>
+    <message>
+        <source>Waiting pieces</source>
+        <translation>Czekające elementy</translation>
     </message>
 </context>
 <context>

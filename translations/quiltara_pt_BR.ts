@@ -86,6 +86,29 @@
     </message>
 </context>
 <context>
+    <name>PieceBox</name>
+    <message>
+        <source>Corner piece, %1 of %2</source>
+        <translation>Peça de canto, %1 de %2</translation>
+    </message>
+    <message>
+        <source>Edge piece, %1 of %2</source>
+        <translation>Peça de borda, %1 de %2</translation>
+    </message>
+    <message>
+        <source>Middle piece, %1 of %2</source>
+        <translation>Peça do meio, %1 de %2</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: on (E)</source>
+        <translation>Bordas primeiro: ligado (E)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: off (E)</source>
+        <translation>Bordas primeiro: desligado (E)</translation>
+    </message>
+</context>
+<context>
     <name>SpokenText</name>
     <message>
         <source>No pieces left</source>
@@ -269,6 +292,26 @@
     <message>
         <source>The help page, which tells about Quiltara, could not be opened.</source>
         <translation>Não foi possível abrir a página de ajuda do Quiltara.</translation>
+    </message>
+    <message>
+        <source>Show all waiting pieces (B)</source>
+        <translation>Mostrar todas as peças em espera (B)</translation>
+    </message>
+    <message>
+        <source>Piece box</source>
+        <translation>Caixa de peças</translation>
+    </message>
+    <message>
+        <source>Shows every waiting piece to choose from (B)</source>
+        <translation>Mostra todas as peças em espera para escolher (B)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first</source>
+        <translation>Bordas primeiro</translation>
+    </message>
+    <message>
+        <source>Waiting pieces</source>
+        <translation>Peças em espera</translation>
     </message>
 </context>
 <context>

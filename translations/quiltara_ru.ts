@@ -86,6 +86,29 @@
     </message>
 </context>
 <context>
+    <name>PieceBox</name>
+    <message>
+        <source>Corner piece, %1 of %2</source>
+        <translation>Угловая деталь, %1 из %2</translation>
+    </message>
+    <message>
+        <source>Edge piece, %1 of %2</source>
+        <translation>Краевая деталь, %1 из %2</translation>
+    </message>
+    <message>
+        <source>Middle piece, %1 of %2</source>
+        <translation>Средняя деталь, %1 из %2</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: on (E)</source>
+        <translation>Сначала края: вкл. (E)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: off (E)</source>
+        <translation>Сначала края: выкл. (E)</translation>
+    </message>
+</context>
+<context>
     <name>SpokenText</name>
     <message>
         <source>No pieces left</source>
@@ -274,6 +297,26 @@
     <message>
         <source>The help page, which tells about Quiltara, could not be opened.</source>
         <translation>Не удалось открыть страницу справки о Quiltara.</translation>
+    </message>
+    <message>
+        <source>Show all waiting pieces (B)</source>
+        <translation>Показать все ожидающие детали (B)</translation>
+    </message>
+    <message>
+        <source>Piece box</source>
+        <translation>Коробка деталей</translation>
+    </message>
+    <message>
+        <source>Shows every waiting piece to choose from (B)</source>
+        <translation>Показывает все ожидающие детали на выбор (B)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first</source>
+        <translation>Сначала края</translation>
+    </message>
+    <message>
+        <source>Waiting pieces</source>
+        <translation>Ожидающие детали</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,9 @@ QImage MinimizeButton();
 QImage QuestionButton();
 /// Shown beside them while the game's sounds are off.
 QImage MutedMark();
+QImage PieceBoxButton();
+/// Edge pieces first, off or lit.
+QImage EdgesFirstButton(bool on);
 
 QImage Logo();
 /// The application icon, drawn for 128 x 128 and scaled to `size` before it
