@@ -146,5 +146,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     NoticeMousePress(watched, event);
     NoticeClockTooltip(watched, event);
+    if (NoticeTrayWheel(watched, event))
+        return true;
     return QWidget::eventFilter(watched, event);
 }

@@ -187,7 +187,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void NoticeMousePress(QObject* watched, QEvent* event);
@@ -283,6 +282,8 @@ private:
     void LayOutPieceFinding(puzzle::GridSize grid);
     void ShowWaitingCount();
     void StartDragFromBox(int slot, QMouseEvent* press, QPoint grab);
+    /// The wheel over the tray or its piece steps the tray; true when it took the event.
+    bool NoticeTrayWheel(QObject* watched, QEvent* event);
     PieceBox* pieceBox_ = nullptr;
     bool edgesFirst_ = false;
     int wheelSteps_ = 0;  ///< the wheel's turn not yet a whole step, in eighths of a degree

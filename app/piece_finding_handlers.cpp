@@ -167,16 +167,13 @@ void TForm1::ToggleEdgesFirst()
 }
 
 // Over the tray or its piece, the wheel steps as the right button and Tab do.
-void TForm1::wheelEvent(QWheelEvent* event)
+bool TForm1::NoticeTrayWheel(QObject* watched, QEvent* event)
 {
-    const QPoint at = event->position().toPoint();
-    const bool overTray = Image2->geometry().contains(at) || (PieceWindow && PieceWindow->geometry().contains(at));
-    if (!overTray || GameStopped || Paused() || Dragging || cursor_.Carrying()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    wheelSteps_ += event->angleDelta().y();
+    if (event->type() != QEvent::Wheel || (watched != Image2 && watched != PieceWindow))
+        return false;
+    if (GameStopped || Paused() || Dragging || cursor_.Carrying())
+        return true;
+    wheelSteps_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
     ui::RunHandler([&] {
         while (wheelSteps_ <= -kWheelNotch) {
             wheelSteps_ += kWheelNotch;
@@ -187,4 +184,5 @@ void TForm1::wheelEvent(QWheelEvent* event)
             CycleForward();
         }
     });
+    return true;
 }

@@ -18,6 +18,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -222,4 +223,33 @@ TEST_F(PieceBoxTest, EdgesFirstIsKeptAndTheWheelStepsTheTray)
     Tap(Qt::Key_E);
     EXPECT_FALSE(puzzle::ReadPictureChoices().edgesFirst);
     EXPECT_TRUE(errors.messages.isEmpty());
+}
+
+// The new controls and the count stand in the free strip under the tray, in
+// the side panel, clear of every designed control, at every grid.
+TEST(PieceFindingLayout, ClearOfEveryDesignedControlAtEveryGrid)
+{
+    for (int cols = 3; cols <= puzzle::MaxGridSize; ++cols) {
+        for (int rows = 3; rows <= puzzle::MaxGridSize; ++rows) {
+            SCOPED_TRACE(std::to_string(cols) + " x " + std::to_string(rows));
+            const MainWindowLayout layout = LayOutMainWindow({cols, rows});
+            const QRect added[] = {QRect(layout.waitingCount, QSize(48, 19)), QRect(layout.edgesFirst, QSize(19, 19)),
+                                   QRect(layout.pieceBox, QSize(19, 19))};
+            const QRect designed[] = {
+                QRect(layout.tray, QSize(105, 105)),     QRect(layout.tray, QSize(puzzle::PieceBoxWidth, puzzle::PieceBoxHeight)),
+                QRect(layout.look, QSize(55, 40)),       QRect(layout.lamp, QSize(55, 40)),
+                QRect(layout.settings, QSize(55, 40)),   QRect(layout.web, QSize(55, 40)),
+                QRect(layout.clock, QSize(105, 37)),     QRect(layout.logo, QSize(117, 60)),
+                QRect(layout.question, QSize(19, 19)),   QRect(layout.muted, QSize(19, 19)),
+                QRect(layout.boardPanel),
+            };
+            for (const QRect& mine : added) {
+                EXPECT_TRUE(layout.sidePanel.contains(mine));
+                for (const QRect& theirs : designed)
+                    EXPECT_FALSE(mine.intersects(theirs)) << mine.x() << "," << mine.y();
+                for (const QRect& other : added)
+                    EXPECT_TRUE(&other == &mine || !mine.intersects(other));
+            }
+        }
+    }
 }
