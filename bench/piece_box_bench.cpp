@@ -1,7 +1,8 @@
 // The piece box on a 10 x 10 game: opening it with 100 waiting pieces and
 // each change while it is open, against one 60 Hz frame and against the
 // reference of the same run, drawing all 100 pieces onto the board as a
-// resumed game does; and the memory the open box takes.
+// resumed game does; and the memory the open box takes (its scaled pieces
+// and what drawing it needs).
 #include "app/window_layout.h"
 #include "bench/bench_pictures.h"
 #include "play/piece_box.h"
@@ -14,13 +15,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -42,21 +41,18 @@ double MedianMs(const std::function<void()>& work, int runs = 15)
     return times[times.size() / 2];
 }
 
-// Peak memory of `work` in a child process, beyond an idle child's, in megabytes.
-double PeakMegabytes(const std::function<void()>& work)
+// The process's resident memory in megabytes. Qt's paint threads do not
+// survive a fork, so the box is measured in this process: first, before
+// anything else has touched the memory it will take.
+double ResidentMegabytes()
 {
-    auto peakOf = [](const std::function<void()>& job) {
-        const pid_t child = fork();
-        if (child == 0) {
-            job();
-            _exit(0);
-        }
-        int status = 0;
-        rusage usage {};
-        wait4(child, &status, 0, &usage);
-        return static_cast<double>(usage.ru_maxrss) / 1024.0;
-    };
-    return peakOf(work) - peakOf([] {});
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
 }
 
 }  // namespace
@@ -96,6 +92,13 @@ int main(int argc, char** argv)
     box.Rows = kGrid.rows;
     window.show();
     const QRect area = BoardPanel(layout.window.width(), kGrid.rows);
+    QApplication::processEvents();
+    window.grab();
+    const double before = ResidentMegabytes();
+    box.Open(dealt, area);
+    box.grab();
+    const double memory = ResidentMegabytes() - before;
+    box.Close();
 
     // The reference: every piece drawn onto the board, as a resumed game lays it out.
     QImage canvas = output.boardPicture.isNull() ? QImage(layout.face, QImage::Format_RGB32) : output.boardPicture;
@@ -126,11 +129,6 @@ int main(int argc, char** argv)
         puzzle::TrayStack ordered = dealt;
         puzzle::PutEdgesFirst(ordered, kGrid.columns, kGrid.rows);
         box.Follow(ordered);
-        box.grab();
-    });
-    box.Close();
-    const double memory = PeakMegabytes([&] {
-        box.Open(dealt, area);
         box.grab();
     });
 
