@@ -131,6 +131,15 @@ void PieceBox::Describe()
 
 void PieceBox::keyPressEvent(QKeyEvent* event)
 {
+    // The rest is the main window's: the lamp, the pause, leaving.
+    if (!TakeKey(event))
+        event->ignore();
+}
+
+bool PieceBox::TakeKey(const QKeyEvent* event)
+{
+    if (isHidden())
+        return false;
     const int count = static_cast<int>(slots_.size());
     switch (event->key()) {
     case Qt::Key_Left:
@@ -138,23 +147,21 @@ void PieceBox::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_Home:
-    case Qt::Key_End: Select(play::MoveInBox(selected_, event->key(), count, layout_.columns)); return;
+    case Qt::Key_End: Select(play::MoveInBox(selected_, event->key(), count, layout_.columns)); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!event->isAutoRepeat() && selected_ >= 0 && OnPick)
             OnPick(slots_[selected_]);
-        return;
+        return true;
     case Qt::Key_Escape:
     case Qt::Key_B:
-        if (!event->isAutoRepeat() && !(event->modifiers() & Qt::ControlModifier) && OnDismiss) {
+        if (event->modifiers() & Qt::ControlModifier)
+            return false;
+        if (!event->isAutoRepeat() && OnDismiss)
             OnDismiss();
-            return;
-        }
-        break;
-    default: break;
+        return true;
+    default: return false;
     }
-    // The rest is the main window's: the lamp, the pause, leaving.
-    event->ignore();
 }
 
 void PieceBox::mousePressEvent(QMouseEvent* event)

@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+class QKeyEvent;
 class QMouseEvent;
 namespace toolkit {
 class ImageList;
@@ -31,6 +32,10 @@ public:
     /// The tray changed while open: the box shows it as it now is.
     void Follow(const puzzle::TrayStack& tray);
     void Close();
+
+    /// The box's keys (arrows, Home, End, Return, Escape, B), wherever the
+    /// window system delivered them; false for a key that is not the box's.
+    bool TakeKey(const QKeyEvent* event);
 
     /// The waiting pieces' slots, in the order shown.
     const std::vector<int>& Slots() const { return slots_; }

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(PieceBoxOnX, BOpensTheBoxOnATenByTenGameAndTheKeysTakeAPieceAndPlaceIt)
 {
-    WriteFlatBackground(kFace);
+    const QRgb face = WriteFlatBackground(kFace);
     folder.WritePicture("pictures/puzzle.jpg", 760, 620);
     folder.Write("settings.dat", "pictures/puzzle.jpg\r\n");
     StartServer({1280, 1024});
@@ -37,13 +37,15 @@ TEST_F(PieceBoxOnX, BOpensTheBoxOnATenByTenGameAndTheKeysTakeAPieceAndPlaceIt)
     ASSERT_EQ(place.width(), 68 * kColumns + 215) << "not a 10-column game";
     // The box's corner, inside the board's panel, where no tile reaches.
     const QPoint boxCorner = place.topLeft() + QPoint(21 + 2, 19 + 2);
-    ASSERT_TRUE(WaitUntil([&] { return (X().PixelAt(boxCorner) & 0xFFFFFF) == (kFace & 0xFFFFFF); }))
+    const QPoint firstCell = place.topLeft() + QPoint(56, 48);
+    ASSERT_TRUE(WaitUntil([&] { return (X().PixelAt(firstCell) & 0xFFFFFF) == (face & 0xFFFFFF); }))
         << "the face is not painted";
 
     // The keys go to the window under the pointer: over the tray.
     X().MoveTo(place.topLeft() + QPoint(68 * kColumns + 51 + 56, 95 + 48));
     X().TapKey("space");
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    // A game is kept from the clock's first tick on.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     X().TapKey("b");
     ASSERT_TRUE(WaitUntil([&] { return (X().PixelAt(boxCorner) & 0xFFFFFF) == (kBox & 0xFFFFFF); }))
         << "B opened no box; " << ProgramLog();
