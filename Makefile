@@ -40,6 +40,7 @@ bench:
 	$(BUILD)/bench/cutter_bench
 	$(BUILD)/bench/grid_bench
 	$(BUILD)/bench/formats_bench
+	$(BUILD)/bench/piece_box_bench
 	$(BUILD)/bench/startup_bench
 	$(BUILD)/bench/slow_disk_bench
 	$(BUILD)/bench/your_games_bench

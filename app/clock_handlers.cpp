@@ -28,6 +28,7 @@ void TForm1::ImLampClick()
     ElapsedSeconds = -1;
     ClockRunning = true;
     GameStopped = false;
+    ShowWaitingCount();
 }
 
 // The board, the stack and the count stay as they are.
@@ -37,6 +38,8 @@ void TForm1::StopGame()
     GameStopped = true;
     ClockRunning = false;
     ImLamp->SetPicture(lamp2->Picture());
+    ClosePieceBox();
+    ShowWaitingCount();
 }
 
 // The lamp and a new picture end the game with the clock back at zero.

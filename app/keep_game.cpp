@@ -11,6 +11,7 @@
 #include "play/kept_game.h"
 #include "play/piece_window.h"
 #include "play/win_notes.h"
+#include "puzzle/edge_order.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -79,6 +80,7 @@ bool TForm1::ResumeKeptGame()
     ImLamp->SetPicture(lamp1->Picture());
     GameStopped = false;
     ClockRunning = true;
+    ShowWaitingCount();
     // The seconds spent finding the window again are not the game's.
     hold_.waitingForPlayer = true;
     MarkMisplacedPieces();
@@ -99,6 +101,8 @@ void TForm1::ShowKeptGame(const play::KeptGame& kept)
     }
     Image1->update();
     Tray = play::TrayOf(kept);
+    if (edgesFirst_)
+        puzzle::PutEdgesFirst(Tray, ColCount, RowCount);
     ShowTrayPiece();
     ShowBuiltPuzzle();
     ElapsedSeconds = kept.elapsedSeconds;

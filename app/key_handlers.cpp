@@ -8,6 +8,7 @@
 #include "ui/picture_control.h"
 #include "play/drop.h"
 #include "play/placement.h"
+#include "play/piece_box.h"
 #include "play/piece_window.h"
 
 #include <QApplication>
@@ -40,6 +41,9 @@ bool TForm1::focusNextPrevChild(bool)
 
 void TForm1::FormKeyDown(QKeyEvent* event)
 {
+    // The open piece box takes its keys even where the window system gave them to the window.
+    if (PieceBoxView() && !Paused() && PieceBoxView()->TakeKey(event))
+        return;
     RunKey(StrokeOf(event, false));
 }
 
@@ -116,6 +120,8 @@ void TForm1::RunKeyAction(play::KeyAction action)
     case KeyAction::Smaller: ChangeWindowScale(-1); break;
     case KeyAction::AutomaticSize: ChangeWindowScale(0); break;
     case KeyAction::YourGames: ImGamesClick(); break;
+    case KeyAction::PieceBox: TogglePieceBox(); break;
+    case KeyAction::EdgesFirst: ToggleEdgesFirst(); break;
     }
 }
 

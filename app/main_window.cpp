@@ -42,6 +42,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint), sounds_(toolkit::P
     setAcceptDrops(true);  // a picture file dropped on the window is taken
     cursorFrame_ = new ui::CellFrame(this);
     CreatePauseCovers();
+    CreatePieceFinding();
     // Sees every event of the program: presses that end keyboard play, and
     // the clock's tooltip, whose best time is looked up only when asked for.
     qApp->installEventFilter(this);
@@ -154,6 +155,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     NoticeMousePress(watched, event);
     NoticeClockTooltip(watched, event);
     if (KeepWinNewsAlone(watched, event))
+        return true;
+    if (NoticeTrayWheel(watched, event))
         return true;
     return QWidget::eventFilter(watched, event);
 }

@@ -18,6 +18,8 @@ class QDropEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QTimer;
+class QWheelEvent;
+class PieceBox;
 class EarlyStart;
 class UnkeptFiles;
 namespace puzzle {
@@ -199,6 +201,20 @@ protected:
     QTimer* Timer2 = nullptr;              ///< the clock's one-second tick
     ui::NewsPopup* WinNews = nullptr;      ///< a win's time beside the clock, made at the first win
 
+    // Finding a piece: the piece box, edge pieces first and the count beside the tray.
+    /// B and the box's control: the box opens over the board, or closes.
+    void TogglePieceBox();
+    void ClosePieceBox();
+    /// The box's piece becomes the tray's piece, and the box closes.
+    void TakePieceFromBox(int slot);
+    /// E and its control: the waiting pieces are put edges first, or not; kept in the choices.
+    void ToggleEdgesFirst();
+    bool EdgesFirst() const { return edgesFirst_; }
+    PieceBox* PieceBoxView() const { return pieceBox_; }
+    ui::PictureButton* ImPieceBox = nullptr;    ///< opens the piece box
+    ui::PictureButton* ImEdgesFirst = nullptr;  ///< edge pieces first, on or off
+    ui::TextLabel* WaitingCount = nullptr;      ///< how many pieces wait, beside the tray
+
     void setVisible(bool visible) override;
 
 protected:
@@ -311,4 +327,14 @@ private:
     play::EventSounds sounds_;  ///< its thread and the sound server's connection start at the first sound
     UnkeptFiles* unkept_ = nullptr;  ///< tells the player when the game cannot be kept
     QString unkeptAtClose_;
+    // Finding a piece.
+    void CreatePieceFinding();
+    void LayOutPieceFinding(puzzle::GridSize grid);
+    void ShowWaitingCount();
+    void StartDragFromBox(int slot, QMouseEvent* press, QPoint grab);
+    /// The wheel over the tray or its piece steps the tray; true when it took the event.
+    bool NoticeTrayWheel(QObject* watched, QEvent* event);
+    PieceBox* pieceBox_ = nullptr;
+    bool edgesFirst_ = false;
+    int wheelSteps_ = 0;  ///< the wheel's turn not yet a whole step, in eighths of a degree
 };

@@ -51,6 +51,7 @@ void TForm1::NewImage(Background background)
     ImClose->SetLayoutPos(layout.close);
     Label1->move(layout.clock);
     Image2->move(layout.tray);
+    LayOutPieceFinding(grid);
     ImLogo1->show();
     ImWeb->show();
     PieceWindow->move(Image2->pos());

@@ -7,6 +7,7 @@
 #include "ui/pause_cover.h"
 #include "ui/picture_button.h"
 #include "ui/picture_control.h"
+#include "play/piece_box.h"
 #include "play/piece_window.h"
 
 #include <QApplication>
@@ -57,6 +58,8 @@ void TForm1::RemovePauseCovers()
     trayCover_->hide();
     if (pieceWindowWasShown_ && PieceWindow)
         PieceWindow->show();
+    if (PieceBoxView() && PieceBoxView()->isVisible())
+        PieceBoxView()->setFocus();
 }
 
 // A game that ends, whatever ends it, is paused no more.

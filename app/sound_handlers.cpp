@@ -26,6 +26,7 @@ void TForm1::KeepChoices()
         puzzle::PictureChoices choices = puzzle::ReadPictureChoices();
         choices.wholePicture = WholePicture;
         choices.sounds = !sounds_.Muted();
+        choices.edgesFirst = edgesFirst_;
         puzzle::WritePictureChoices(choices);
     } catch (const std::exception&) {
     }

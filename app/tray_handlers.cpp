@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 
 #include "play/piece_window.h"
+#include "puzzle/edge_order.h"
 #include "puzzle/piece_shape.h"
 
 #include <QMouseEvent>
@@ -20,11 +21,14 @@ void TForm1::ShowTrayPiece()
     ShapePieceWindow();
     PieceWindow->repaint();
     DescribePlay();
+    ShowWaitingCount();
 }
 
 void TForm1::DealPieces()
 {
     puzzle::DealPieces(Tray, ColCount * RowCount, Random);
+    if (edgesFirst_)
+        puzzle::PutEdgesFirst(Tray, ColCount, RowCount);
     ShowTrayPiece();
 }
 
@@ -53,7 +57,10 @@ void TForm1::CycleForward()
 
 void TForm1::PutBackPiece()
 {
-    puzzle::PutBackPiece(Tray, PieceWindow->CurrentPiece);
+    if (edgesFirst_)
+        puzzle::PutBackInGroup(Tray, PieceWindow->CurrentPiece, ColCount, RowCount);
+    else
+        puzzle::PutBackPiece(Tray, PieceWindow->CurrentPiece);
     ShowTrayPiece();
     KeepGameSoon();
 }

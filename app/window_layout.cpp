@@ -36,6 +36,9 @@ MainWindowLayout LayOutMainWindow(puzzle::GridSize grid)
     layout.close = {boardWidth + 120, 10};
     layout.clock = {boardWidth + 68, 45};
     layout.tray = {boardWidth + 51, 95};
+    layout.waitingCount = {boardWidth + 53, 200};
+    layout.edgesFirst = {boardWidth + 114, 200};
+    layout.pieceBox = {boardWidth + 137, 200};
     layout.boardPanel = BoardPanel(layout.window.width(), grid.rows);
     layout.sidePanel = SidePanel(layout.window.width());
     return layout;

@@ -24,6 +24,10 @@ struct MainWindowLayout {
     QPoint close;
     QPoint clock;
     QPoint tray;  ///< the piece window waits here too
+    // Below the tray, in the free strip above the binoculars.
+    QPoint waitingCount;  ///< how many pieces wait, under the tray's left edge
+    QPoint edgesFirst;    ///< the edges-first switch, 19 x 19
+    QPoint pieceBox;      ///< the piece box's control, 19 x 19, under the tray's right edge
     QRect boardPanel;  ///< the window's two see-through-separated parts
     QRect sidePanel;
 };

@@ -108,6 +108,8 @@ KeyAction Unmodified(const KeyStroke& stroke, const KeyContext& context, BoardCu
     case Qt::Key_F1: return KeyAction::Help;
     case Qt::Key_M: return KeyAction::ToggleSounds;
     case Qt::Key_G: return KeyAction::YourGames;
+    case Qt::Key_B: return context.gameRunning ? KeyAction::PieceBox : KeyAction::None;
+    case Qt::Key_E: return KeyAction::EdgesFirst;
     default: break;
     }
     if (IsReturn(stroke.key) && context.gameRunning) {

@@ -32,6 +32,8 @@ enum class KeyAction {
     Smaller,
     AutomaticSize,    ///< the size the screen suggests
     YourGames,        ///< the window of games in progress and records
+    PieceBox,         ///< the box of every waiting piece opens, or closes
+    EdgesFirst,       ///< edge pieces first in the tray, or not
 };
 
 /// A key as the window received it, free of the toolkit's event class.

@@ -15,6 +15,7 @@ constexpr std::string_view kWholePicture = "whole-picture ";
 constexpr std::string_view kSounds = "sounds ";
 constexpr std::string_view kWindowPlace = "window-place ";
 constexpr std::string_view kWindowScale = "window-scale ";
+constexpr std::string_view kEdgesFirst = "edges-first ";
 
 // Reads a two-valued key's line into `value`: false when the line is that
 // key's but its value neither of the two.
@@ -86,7 +87,8 @@ PictureChoices ParsePictureChoices(std::string_view text)
             continue;
         }
         if (!TakeSwitch(line, kWholePicture, "yes", "no", choices.wholePicture)
-            || !TakeSwitch(line, kSounds, "on", "off", choices.sounds))
+            || !TakeSwitch(line, kSounds, "on", "off", choices.sounds)
+            || !TakeSwitch(line, kEdgesFirst, "on", "off", choices.edgesFirst))
             return {};
     }
     return choices;
@@ -108,6 +110,8 @@ std::string FormatPictureChoices(const PictureChoices& choices)
     text += kSounds;
     text += choices.sounds ? "on" : "off";
     text += "\r\n";
+    if (choices.edgesFirst)
+        text += std::string(kEdgesFirst) + "on\r\n";
     if (choices.windowScale != 0)
         text += std::string(kWindowScale) + std::to_string(choices.windowScale) + "\r\n";
     if (choices.windowPlace) {

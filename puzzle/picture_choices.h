@@ -22,6 +22,8 @@ struct PictureChoices {
     /// The window's scale in quarters (4 = the designed size); 0: chosen
     /// from the screen at each start.
     int windowScale = 0;
+    /// The tray shows corner and edge pieces before the middle ones (the E key).
+    bool edgesFirst = false;
 };
 
 /// Farther out than any desktop reaches: a place beyond is damage.
@@ -34,9 +36,10 @@ inline constexpr std::size_t kLongestChoicesFile = 4096;
 /// The choices in a file's text: "quiltara-choices 1" on the first line,
 /// then "whole-picture yes" or "whole-picture no" and "sounds on" or
 /// "sounds off", "window-place X Y" and "window-scale Q" (quarters, 4 to 16;
-/// a damaged one is automatic), in any order, after a UTF-8 byte-order mark
-/// if an editor put one there. Another first line, a damaged whole-picture
-/// or sounds value or a text longer than kLongestChoicesFile gives the
+/// a damaged one is automatic) and "edges-first on" or "edges-first off",
+/// in any order, after a UTF-8 byte-order mark
+/// if an editor put one there. Another first line, a damaged whole-picture,
+/// sounds or edges-first value or a text longer than kLongestChoicesFile gives the
 /// defaults; a damaged place is no place; lines we do not know are passed
 /// over.
 PictureChoices ParsePictureChoices(std::string_view text);

@@ -306,6 +306,26 @@
         <source>Games in progress and records; resume a game (G)</source>
         <translation>Laufende Spiele und Rekorde; ein Spiel fortsetzen (G)</translation>
     </message>
+    <message>
+        <source>Show all waiting pieces (B)</source>
+        <translation>Alle wartenden Teile zeigen (B)</translation>
+    </message>
+    <message>
+        <source>Piece box</source>
+        <translation>Teilekiste</translation>
+    </message>
+    <message>
+        <source>Shows every waiting piece to choose from (B)</source>
+        <translation>Zeigt alle wartenden Teile zur Auswahl (B)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first</source>
+        <translation>Randteile zuerst</translation>
+    </message>
+    <message>
+        <source>Waiting pieces</source>
+        <translation>Wartende Teile</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -551,6 +571,29 @@
     <message>
         <source>These files could not be written, so what they keep is lost: %1 (%2)</source>
         <translation>Diese Dateien ließen sich nicht schreiben, ihr Inhalt ist verloren: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PieceBox</name>
+    <message>
+        <source>Corner piece, %1 of %2</source>
+        <translation>Eckteil, %1 von %2</translation>
+    </message>
+    <message>
+        <source>Edge piece, %1 of %2</source>
+        <translation>Randteil, %1 von %2</translation>
+    </message>
+    <message>
+        <source>Middle piece, %1 of %2</source>
+        <translation>Mittelteil, %1 von %2</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: on (E)</source>
+        <translation>Randteile zuerst: an (E)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: off (E)</source>
+        <translation>Randteile zuerst: aus (E)</translation>
     </message>
 </context>
 </TS>

@@ -306,6 +306,26 @@
         <source>Games in progress and records; resume a game (G)</source>
         <translation>Partidas en curso y récords; seguir una partida (G)</translation>
     </message>
+    <message>
+        <source>Show all waiting pieces (B)</source>
+        <translation>Mostrar todas las piezas en espera (B)</translation>
+    </message>
+    <message>
+        <source>Piece box</source>
+        <translation>Caja de piezas</translation>
+    </message>
+    <message>
+        <source>Shows every waiting piece to choose from (B)</source>
+        <translation>Muestra todas las piezas en espera para elegir una (B)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first</source>
+        <translation>Bordes primero</translation>
+    </message>
+    <message>
+        <source>Waiting pieces</source>
+        <translation>Piezas en espera</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -551,6 +571,29 @@
     <message>
         <source>These files could not be written, so what they keep is lost: %1 (%2)</source>
         <translation>No se pudieron escribir estos archivos y su contenido se ha perdido: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PieceBox</name>
+    <message>
+        <source>Corner piece, %1 of %2</source>
+        <translation>Pieza de esquina, %1 de %2</translation>
+    </message>
+    <message>
+        <source>Edge piece, %1 of %2</source>
+        <translation>Pieza de borde, %1 de %2</translation>
+    </message>
+    <message>
+        <source>Middle piece, %1 of %2</source>
+        <translation>Pieza del centro, %1 de %2</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: on (E)</source>
+        <translation>Bordes primero: sí (E)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: off (E)</source>
+        <translation>Bordes primero: no (E)</translation>
     </message>
 </context>
 </TS>

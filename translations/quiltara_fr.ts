@@ -306,6 +306,26 @@
         <source>Games in progress and records; resume a game (G)</source>
         <translation>Parties en cours et records ; reprendre une partie (G)</translation>
     </message>
+    <message>
+        <source>Show all waiting pieces (B)</source>
+        <translation>Montrer toutes les pièces en attente (B)</translation>
+    </message>
+    <message>
+        <source>Piece box</source>
+        <translation>Boîte à pièces</translation>
+    </message>
+    <message>
+        <source>Shows every waiting piece to choose from (B)</source>
+        <translation>Montre toutes les pièces en attente pour en choisir une (B)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first</source>
+        <translation>Bords d’abord</translation>
+    </message>
+    <message>
+        <source>Waiting pieces</source>
+        <translation>Pièces en attente</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -551,6 +571,29 @@
     <message>
         <source>These files could not be written, so what they keep is lost: %1 (%2)</source>
         <translation>Ces fichiers n’ont pas pu être écrits, leur contenu est perdu : %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PieceBox</name>
+    <message>
+        <source>Corner piece, %1 of %2</source>
+        <translation>Pièce de coin, %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Edge piece, %1 of %2</source>
+        <translation>Pièce de bord, %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Middle piece, %1 of %2</source>
+        <translation>Pièce du milieu, %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: on (E)</source>
+        <translation>Bords d’abord : activé (E)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: off (E)</source>
+        <translation>Bords d’abord : désactivé (E)</translation>
     </message>
 </context>
 </TS>

@@ -306,6 +306,26 @@
         <source>Games in progress and records; resume a game (G)</source>
         <translation>Partite in corso e record; riprendi una partita (G)</translation>
     </message>
+    <message>
+        <source>Show all waiting pieces (B)</source>
+        <translation>Mostra tutti i pezzi in attesa (B)</translation>
+    </message>
+    <message>
+        <source>Piece box</source>
+        <translation>Scatola dei pezzi</translation>
+    </message>
+    <message>
+        <source>Shows every waiting piece to choose from (B)</source>
+        <translation>Mostra tutti i pezzi in attesa tra cui scegliere (B)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first</source>
+        <translation>Bordi prima</translation>
+    </message>
+    <message>
+        <source>Waiting pieces</source>
+        <translation>Pezzi in attesa</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -551,6 +571,29 @@
     <message>
         <source>These files could not be written, so what they keep is lost: %1 (%2)</source>
         <translation>Non è stato possibile scrivere questi file, il loro contenuto è perso: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PieceBox</name>
+    <message>
+        <source>Corner piece, %1 of %2</source>
+        <translation>Pezzo d’angolo, %1 di %2</translation>
+    </message>
+    <message>
+        <source>Edge piece, %1 of %2</source>
+        <translation>Pezzo di bordo, %1 di %2</translation>
+    </message>
+    <message>
+        <source>Middle piece, %1 of %2</source>
+        <translation>Pezzo centrale, %1 di %2</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: on (E)</source>
+        <translation>Bordi prima: sì (E)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: off (E)</source>
+        <translation>Bordi prima: no (E)</translation>
     </message>
 </context>
 </TS>

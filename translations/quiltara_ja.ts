@@ -300,6 +300,26 @@
         <source>Games in progress and records; resume a game (G)</source>
         <translation>途中のゲームと記録。ゲームを続ける (G)</translation>
     </message>
+    <message>
+        <source>Show all waiting pieces (B)</source>
+        <translation>待っているピースをすべて表示 (B)</translation>
+    </message>
+    <message>
+        <source>Piece box</source>
+        <translation>ピース箱</translation>
+    </message>
+    <message>
+        <source>Shows every waiting piece to choose from (B)</source>
+        <translation>待っているピースをすべて表示して選べます (B)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first</source>
+        <translation>端のピースを先に</translation>
+    </message>
+    <message>
+        <source>Waiting pieces</source>
+        <translation>待っているピース</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -543,6 +563,29 @@
     <message>
         <source>These files could not be written, so what they keep is lost: %1 (%2)</source>
         <translation>次のファイルを書き込めず、その内容は失われました: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PieceBox</name>
+    <message>
+        <source>Corner piece, %1 of %2</source>
+        <translation>隅のピース、%2 個中 %1 番目</translation>
+    </message>
+    <message>
+        <source>Edge piece, %1 of %2</source>
+        <translation>端のピース、%2 個中 %1 番目</translation>
+    </message>
+    <message>
+        <source>Middle piece, %1 of %2</source>
+        <translation>真ん中のピース、%2 個中 %1 番目</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: on (E)</source>
+        <translation>端のピースを先に：オン (E)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: off (E)</source>
+        <translation>端のピースを先に：オフ (E)</translation>
     </message>
 </context>
 </TS>

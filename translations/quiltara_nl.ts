@@ -306,6 +306,26 @@
         <source>Games in progress and records; resume a game (G)</source>
         <translation>Lopende spellen en records; een spel voortzetten (G)</translation>
     </message>
+    <message>
+        <source>Show all waiting pieces (B)</source>
+        <translation>Alle wachtende stukjes tonen (B)</translation>
+    </message>
+    <message>
+        <source>Piece box</source>
+        <translation>Stukjesdoos</translation>
+    </message>
+    <message>
+        <source>Shows every waiting piece to choose from (B)</source>
+        <translation>Toont alle wachtende stukjes om uit te kiezen (B)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first</source>
+        <translation>Randstukjes eerst</translation>
+    </message>
+    <message>
+        <source>Waiting pieces</source>
+        <translation>Wachtende stukjes</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -551,6 +571,29 @@
     <message>
         <source>These files could not be written, so what they keep is lost: %1 (%2)</source>
         <translation>Deze bestanden konden niet worden geschreven, hun inhoud is verloren: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PieceBox</name>
+    <message>
+        <source>Corner piece, %1 of %2</source>
+        <translation>Hoekstukje, %1 van %2</translation>
+    </message>
+    <message>
+        <source>Edge piece, %1 of %2</source>
+        <translation>Randstukje, %1 van %2</translation>
+    </message>
+    <message>
+        <source>Middle piece, %1 of %2</source>
+        <translation>Middenstukje, %1 van %2</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: on (E)</source>
+        <translation>Randstukjes eerst: aan (E)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: off (E)</source>
+        <translation>Randstukjes eerst: uit (E)</translation>
     </message>
 </context>
 </TS>

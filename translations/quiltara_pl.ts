@@ -311,6 +311,26 @@
         <source>Games in progress and records; resume a game (G)</source>
         <translation>Gry w toku i rekordy; wznów grę (G)</translation>
     </message>
+    <message>
+        <source>Show all waiting pieces (B)</source>
+        <translation>Pokaż wszystkie czekające elementy (B)</translation>
+    </message>
+    <message>
+        <source>Piece box</source>
+        <translation>Pudełko elementów</translation>
+    </message>
+    <message>
+        <source>Shows every waiting piece to choose from (B)</source>
+        <translation>Pokazuje wszystkie czekające elementy do wyboru (B)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first</source>
+        <translation>Najpierw brzegi</translation>
+    </message>
+    <message>
+        <source>Waiting pieces</source>
+        <translation>Czekające elementy</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -558,6 +578,29 @@
     <message>
         <source>These files could not be written, so what they keep is lost: %1 (%2)</source>
         <translation>Nie udało się zapisać tych plików, ich zawartość przepadła: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PieceBox</name>
+    <message>
+        <source>Corner piece, %1 of %2</source>
+        <translation>Element narożny, %1 z %2</translation>
+    </message>
+    <message>
+        <source>Edge piece, %1 of %2</source>
+        <translation>Element brzegowy, %1 z %2</translation>
+    </message>
+    <message>
+        <source>Middle piece, %1 of %2</source>
+        <translation>Element środkowy, %1 z %2</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: on (E)</source>
+        <translation>Najpierw brzegi: włączone (E)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: off (E)</source>
+        <translation>Najpierw brzegi: wyłączone (E)</translation>
     </message>
 </context>
 </TS>

@@ -306,6 +306,26 @@
         <source>Games in progress and records; resume a game (G)</source>
         <translation>Jogos em andamento e recordes; continuar um jogo (G)</translation>
     </message>
+    <message>
+        <source>Show all waiting pieces (B)</source>
+        <translation>Mostrar todas as peças em espera (B)</translation>
+    </message>
+    <message>
+        <source>Piece box</source>
+        <translation>Caixa de peças</translation>
+    </message>
+    <message>
+        <source>Shows every waiting piece to choose from (B)</source>
+        <translation>Mostra todas as peças em espera para escolher (B)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first</source>
+        <translation>Bordas primeiro</translation>
+    </message>
+    <message>
+        <source>Waiting pieces</source>
+        <translation>Peças em espera</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -551,6 +571,29 @@
     <message>
         <source>These files could not be written, so what they keep is lost: %1 (%2)</source>
         <translation>Não foi possível gravar estes arquivos, e o que eles guardam se perdeu: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PieceBox</name>
+    <message>
+        <source>Corner piece, %1 of %2</source>
+        <translation>Peça de canto, %1 de %2</translation>
+    </message>
+    <message>
+        <source>Edge piece, %1 of %2</source>
+        <translation>Peça de borda, %1 de %2</translation>
+    </message>
+    <message>
+        <source>Middle piece, %1 of %2</source>
+        <translation>Peça do meio, %1 de %2</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: on (E)</source>
+        <translation>Bordas primeiro: ligado (E)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: off (E)</source>
+        <translation>Bordas primeiro: desligado (E)</translation>
     </message>
 </context>
 </TS>

@@ -311,6 +311,26 @@
         <source>Games in progress and records; resume a game (G)</source>
         <translation>Начатые игры и рекорды; продолжить игру (G)</translation>
     </message>
+    <message>
+        <source>Show all waiting pieces (B)</source>
+        <translation>Показать все ожидающие детали (B)</translation>
+    </message>
+    <message>
+        <source>Piece box</source>
+        <translation>Коробка деталей</translation>
+    </message>
+    <message>
+        <source>Shows every waiting piece to choose from (B)</source>
+        <translation>Показывает все ожидающие детали на выбор (B)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first</source>
+        <translation>Сначала края</translation>
+    </message>
+    <message>
+        <source>Waiting pieces</source>
+        <translation>Ожидающие детали</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -558,6 +578,29 @@
     <message>
         <source>These files could not be written, so what they keep is lost: %1 (%2)</source>
         <translation>Не удалось записать эти файлы, их содержимое потеряно: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PieceBox</name>
+    <message>
+        <source>Corner piece, %1 of %2</source>
+        <translation>Угловая деталь, %1 из %2</translation>
+    </message>
+    <message>
+        <source>Edge piece, %1 of %2</source>
+        <translation>Краевая деталь, %1 из %2</translation>
+    </message>
+    <message>
+        <source>Middle piece, %1 of %2</source>
+        <translation>Средняя деталь, %1 из %2</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: on (E)</source>
+        <translation>Сначала края: вкл. (E)</translation>
+    </message>
+    <message>
+        <source>Edge pieces first: off (E)</source>
+        <translation>Сначала края: выкл. (E)</translation>
     </message>
 </context>
 </TS>

@@ -10,7 +10,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static fuzzing::InputFile file;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const puzzle::PictureChoices parsed = puzzle::ParsePictureChoices(text);
-    fuzzing::Require(puzzle::ReadPictureChoices(file.Hold(data, size)).wholePicture == parsed.wholePicture);
+    const puzzle::PictureChoices read = puzzle::ReadPictureChoices(file.Hold(data, size));
+    fuzzing::Require(read.wholePicture == parsed.wholePicture);
+    fuzzing::Require(read.edgesFirst == parsed.edgesFirst);
+    // The edges-first choice survives its own writing.
+    fuzzing::Require(puzzle::ParsePictureChoices(puzzle::FormatPictureChoices(parsed)).edgesFirst == parsed.edgesFirst);
     // Only our own first line can turn the choice on, after an editor's
     // byte-order mark at most.
     if (parsed.wholePicture) {

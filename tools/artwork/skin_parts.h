@@ -39,6 +39,9 @@ QImage QuestionButton();
 QImage MutedMark();
 /// Opens the window of the player's games.
 QImage GamesButton();
+QImage PieceBoxButton();
+/// Edge pieces first, off or lit.
+QImage EdgesFirstButton(bool on);
 
 QImage Logo();
 /// The application icon, drawn for 128 x 128 and scaled to `size` before it

@@ -121,6 +121,32 @@ QImage MutedMark()
     });
 }
 
+// The piece box's control: a slate square with four small tiles.
+QImage PieceBoxButton()
+{
+    return Supersampled(19, 19, kSkinGreen, [](QPainter& painter) {
+        PaintSquare(painter, QColor(150, 170, 204), QColor(58, 78, 128));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(252, 252, 250));
+        for (const QPointF corner : {QPointF(4.6, 4.6), QPointF(10.2, 4.6), QPointF(4.6, 10.2), QPointF(10.2, 10.2)})
+            painter.drawRoundedRect(QRectF(corner, QSizeF(4.2, 4.2)), 0.9, 0.9);
+    });
+}
+
+// Edge pieces first: a frame with an empty middle; lit gold while on.
+QImage EdgesFirstButton(bool on)
+{
+    return Supersampled(19, 19, kSkinGreen, [on](QPainter& painter) {
+        if (on)
+            PaintSquare(painter, QColor(255, 236, 150), QColor(214, 160, 40));
+        else
+            PaintSquare(painter, QColor(150, 170, 204), QColor(58, 78, 128));
+        QPainterPath frame;
+        frame.addRect(QRectF(5.2, 5.2, 8.6, 8.6));
+        PaintSign(painter, frame, 2.2, on ? QColor(120, 80, 0, 150) : QColor(20, 30, 70, 150));
+    });
+}
+
 }  // namespace artwork
 
 namespace artwork {
