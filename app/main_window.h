@@ -180,6 +180,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
+public:
 
     // Controls, bottom to top.
     ui::PictureControl* Image1 = nullptr;  ///< the window face: background and board
