@@ -185,7 +185,14 @@ TEST_F(YourGamesFiles, SmallPicturesFitTheirBoxAndShowThePuzzlesPart)
 {
     const QSize box(96, 72);
     const QImage whole = DecodeSmallPicture("pics/large.jpg", {10, 10}, true, box);
-    EXPECT_EQ(whole.size(), QSize(96, 72)) << "the whole 4:3 picture";
+    // The whole picture's cut leaves out a centred sliver: the small picture
+    // is that part, filling the box one way.
+    const QRect wholePart = puzzle::CutPart(puzzle::UsePicture(toolkit::ReadJpegHeader("pics/large.jpg"), true, {10, 10}));
+    ASSERT_FALSE(whole.isNull());
+    EXPECT_TRUE(whole.width() == 96 || whole.height() == 72) << whole.width() << " x " << whole.height();
+    EXPECT_LE(whole.width(), 96);
+    EXPECT_LE(whole.height(), 72);
+    EXPECT_NEAR(double(whole.width()) / whole.height(), double(wholePart.width()) / wholePart.height(), 0.03);
     const QImage corner = DecodeSmallPicture("pics/large.jpg", {10, 10}, false, box);
     ASSERT_FALSE(corner.isNull());
     EXPECT_LE(corner.width(), 96);

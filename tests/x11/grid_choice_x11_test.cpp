@@ -51,6 +51,10 @@ TEST_F(GridChoiceOnX, ALargePhotoIsTakenAtThreeByThreeAndWonWithItsWhiteSolid)
     folder.WritePicture("pictures/start.jpg", 640, 480);
     folder.Write("settings.dat", "pictures/start.jpg\r\n");
     const std::string program = ProgramBesidePhoto();
+    // The chooser opens at the current picture's folder: the photo is the
+    // first picture there too.
+    std::filesystem::copy_file(std::filesystem::path(program).parent_path() / "puzzle" / "sky.jpg",
+                               folder.File("pictures/sky.jpg"));
     StartServer({1280, 1024});
     StartProgram({program}, folder.Path(), folder.File("home"));
     ASSERT_TRUE(WaitForWindow()) << ProgramLog();
@@ -141,9 +145,14 @@ TEST_F(GridChoiceOnX, ALargePhotoIsTakenAtThreeByThreeAndWonWithItsWhiteSolid)
             const int r = cell.second;
             ASSERT_TRUE(cursorTo(c, r)) << "the cursor does not show on cell " << c << "," << r;
             X().TapKey("Return");
-            const int neighbour = c > 0 ? c - 1 : c + 1;
-            X().TapKey(c > 0 ? "Left" : "Right");
-            ASSERT_TRUE(WaitUntil([&] { return frameAround(neighbour, r); })) << "the cursor does not step";
+            if (piece == 8) {
+                // The last piece wins the game: the cursor's frame leaves the board.
+                ASSERT_TRUE(WaitUntil([&] { return !frameAround(c, r); })) << "the cursor stays after the win";
+            } else {
+                const int neighbour = c > 0 ? c - 1 : c + 1;
+                X().TapKey(c > 0 ? "Left" : "Right");
+                ASSERT_TRUE(WaitUntil([&] { return frameAround(neighbour, r); })) << "the cursor does not step";
+            }
             if (!ShowsFace(origin + CellMiddle(c, r))) {
                 empty.erase({c, r});
                 placed = true;

@@ -268,7 +268,9 @@ TEST_F(KeptGameOnX, TwoPicturesKeepTheirGamesAcrossASwitchAndARestart)
     ASSERT_TRUE(StartAndWait().isValid());
     const QImage first = Look(kBoard);
 
-    // The chooser's first picture: the shipped "balloons.jpg", also 3 x 3.
+    // The chooser opens at the current picture's folder, whose first picture
+    // is "balloons.jpg", also 3 x 3.
+    folder.WritePicture("pictures/balloons.jpg", 240, 200);
     ClickAt(place.topLeft() + QPoint(204 + 80 + 27, 310 + 20));
     const auto chooser = WaitForWindow("Puzzle Settings");
     ASSERT_TRUE(chooser);

@@ -355,9 +355,14 @@ TEST_F(PlayOnX, AThreeByThreePuzzleIsWonWithTheKeyboardAlone)
             const int r = cell.second;
             ASSERT_TRUE(cursorTo(c, r)) << "the cursor does not show on cell " << c << "," << r;
             X().TapKey("Return");
-            const int neighbour = c > 0 ? c - 1 : c + 1;
-            X().TapKey(c > 0 ? "Left" : "Right");
-            ASSERT_TRUE(WaitUntil([&] { return frameAround(neighbour, r); })) << "the cursor does not step";
+            if (piece == 8) {
+                // The last piece wins the game: the cursor's frame leaves the board.
+                ASSERT_TRUE(WaitUntil([&] { return !frameAround(c, r); })) << "the cursor stays after the win";
+            } else {
+                const int neighbour = c > 0 ? c - 1 : c + 1;
+                X().TapKey(c > 0 ? "Left" : "Right");
+                ASSERT_TRUE(WaitUntil([&] { return frameAround(neighbour, r); })) << "the cursor does not step";
+            }
             if (!ShowsFace(origin + CellMiddle(c, r))) {
                 empty.erase({c, r});
                 placed = true;
@@ -379,14 +384,16 @@ TEST_F(PlayOnX, ChooserPreviewsAPictureAndAcceptingLaysTheWindowOutAnew)
 {
     const QRect window = Start({640, 480});  // 8 x 7
     ASSERT_EQ(window.size(), QSize(759, 520));
+    folder.WritePicture("pictures/balloons.jpg", 240, 200);
     ClickAt(window.topLeft() + QPoint(68 * 8 + 80 + 27, 310 + 20));  // the choose-picture button
     const auto chooser = WaitForWindow("Puzzle Settings");
     ASSERT_TRUE(chooser);
     const QRect dialog = X().Geometry(*chooser);
     EXPECT_EQ(dialog, QRect(236, 185, 690, 437));
 
-    // The shipped picture folder lists "balloons.jpg" (240 x 200) first; it
-    // previews at 93 percent, 223 x 186, 14 pixels into the preview part.
+    // The chooser opens at the current picture's folder, which lists
+    // "balloons.jpg" (240 x 200) first; it previews at 93 percent, 223 x 186,
+    // 14 pixels into the preview part.
     const QPoint previewMiddle = dialog.topLeft() + QPoint(443 + 14 + 111, 50 + 93);
     // The folder model fills and sorts the list in the background: click
     // only once the list has looked the same for a while.
