@@ -66,32 +66,17 @@ void AppendTime(std::string& text, const char* word, const WinTime& time)
 BestTimes ParseBestTimes(std::string_view text)
 {
     BestTimes times;
-    std::size_t start = 0;
-    bool first = true;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (first) {
-            if (line != kFirstLine)
-                return times;
-            first = false;
-            continue;
-        }
+    ForEachLineAfter(text, kFirstLine, [&times](std::string_view line) {
         const bool isBest = line.substr(0, 5) == "best ";
         const bool isWin = line.substr(0, 4) == "win ";
         const auto time = isBest ? ParseTime(line.substr(5)) : isWin ? ParseTime(line.substr(4)) : std::nullopt;
         if (!time)
-            continue;
+            return;
         if (isBest && times.best.size() < kMostBestTimes && !BestTimeFor(times, time->picture, time->grid))
             times.best.push_back(*time);
         else if (isWin && times.recent.size() < kMostRecentWins)
             times.recent.push_back(*time);
-    }
+    });
     return times;
 }
 

@@ -41,4 +41,30 @@ bool ReadNumbers(std::string_view text, std::size_t count, std::vector<Number>& 
     return at == end;
 }
 
+/// Hands `take` each line after the first, without its line break ("\n" or
+/// "\r\n"), when the first line is `formatLine`; none otherwise, so that a
+/// file of another format or version is never half read.
+template <class Take>
+void ForEachLineAfter(std::string_view text, std::string_view formatLine, Take take)
+{
+    std::size_t start = 0;
+    bool first = true;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (first) {
+            if (line != formatLine)
+                return;
+            first = false;
+            continue;
+        }
+        take(line);
+    }
+}
+
 }  // namespace play

@@ -74,22 +74,7 @@ bool SameWin(const WinTime& a, const WinTime& b)
 WinNotes ParseWinNotes(std::string_view text)
 {
     WinNotes notes;
-    std::size_t start = 0;
-    bool first = true;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (first) {
-            if (line != kWinNotesFormat)
-                return notes;
-            first = false;
-            continue;
-        }
+    ForEachLineAfter(text, kWinNotesFormat, [&notes](std::string_view line) {
         if (line.substr(0, 5) == "name ") {
             const auto name = ParseName(line.substr(5));
             if (name && notes.names.size() < kMostBestTimes && !NoteName(notes, name->key))
@@ -99,7 +84,7 @@ WinNotes ParseWinNotes(std::string_view text)
             if (win && notes.wins.size() < kMostRecentWins)
                 notes.wins.push_back(*win);
         }
-    }
+    });
     return notes;
 }
 
