@@ -6,6 +6,7 @@
 #include "app/window_layout.h"
 #include "toolkit/image_list.h"
 #include "toolkit/jpeg_file.h"
+#include "bench/bench_measure.h"
 #include "bench/bench_pictures.h"
 #include "chooser/image_chooser.h"
 #include "chooser/picture_folder.h"
@@ -30,35 +31,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-double MedianMs(const std::function<void()>& work, int runs = 3)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const std::clock_t start = std::clock();
-        work();
-        times.push_back(1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-// Peak memory of `work` alone in a child process, beyond an idle child's, in megabytes.
-double PeakMegabytes(const std::function<void()>& work)
-{
-    auto peakOf = [](const std::function<void()>& job) {
-        const pid_t child = fork();
-        if (child == 0) {
-            job();
-            _exit(0);
-        }
-        int status = 0;
-        rusage usage {};
-        wait4(child, &status, 0, &usage);
-        return static_cast<double>(usage.ru_maxrss) / 1024.0;
-    };
-    return peakOf(work) - peakOf([] {});
-}
+using bench::MedianMs;
+using bench::PeakMegabytes;
 
 void Build(const std::string& picture, const std::string& background, const QImage& boardBackground,
            const toolkit::ImageList& masks, puzzle::GridSize grid, bool whole)
@@ -149,7 +123,7 @@ int main(int, char** argv)
         for (const char* format : {"jpg", "png", "webp"}) {
             const std::string path = (folder / (std::string("6000x4000.") + format)).string();
             const auto build = [&] { Build(path, background, boardBackground, masks, way.grid, way.whole); };
-            const double ms = MedianMs(build);
+            const double ms = MedianMs(build, 3);
             const double mb = PeakMegabytes(build);
             if (std::string(format) == "jpg") {
                 jpegMs = ms;

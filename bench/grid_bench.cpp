@@ -7,6 +7,7 @@
 #include "toolkit/jpeg_file.h"
 #include "toolkit/jpeg_upright.h"
 #include "ui/text_label.h"
+#include "bench/bench_measure.h"
 #include "bench/bench_pictures.h"
 #include "chooser/image_chooser.h"
 #include "chooser/picture_folder.h"
@@ -30,37 +31,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The median processor time of `work` in milliseconds: processor time, so
-// that the ratios hold on a machine busy with other work too.
-double MedianMs(const std::function<void()>& work, int runs = 5)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const std::clock_t start = std::clock();
-        work();
-        times.push_back(1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-// Peak memory of `work` alone in a child process, beyond an idle child's, in megabytes.
-double PeakMegabytes(const std::function<void()>& work)
-{
-    auto peakOf = [](const std::function<void()>& job) {
-        const pid_t child = fork();
-        if (child == 0) {
-            job();
-            _exit(0);
-        }
-        int status = 0;
-        rusage usage {};
-        wait4(child, &status, 0, &usage);
-        return static_cast<double>(usage.ru_maxrss) / 1024.0;
-    };
-    return peakOf(work) - peakOf([] {});
-}
+using bench::MedianMs;
+using bench::PeakMegabytes;
 
 struct Builder {
     std::string picture;

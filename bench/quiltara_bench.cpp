@@ -6,6 +6,7 @@
 #include "toolkit/image_list.h"
 #include "toolkit/jpeg_file.h"
 #include "toolkit/jpeg_upright.h"
+#include "bench/bench_measure.h"
 #include "bench/bench_pictures.h"
 #include "chooser/preview_fit.h"
 #include "puzzle/geometry.h"
@@ -34,6 +35,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using bench::PeakMegabytes;
 
 struct Picture {
     std::string label;  ///< as the results name it
@@ -83,24 +85,6 @@ QImage FitWhole(const std::string& path)
 {
     const QSize upright = toolkit::UprightSize(toolkit::ReadJpegHeader(path));
     return toolkit::DecodeUprightScaled(path, puzzle::WholePictureFit(upright));
-}
-
-// Peak memory of `work` run alone in a child process, beyond what the
-// process held when it started, in megabytes.
-double PeakMegabytes(const std::function<void()>& work)
-{
-    auto peakOf = [](const std::function<void()>& job) {
-        const pid_t child = fork();
-        if (child == 0) {
-            job();
-            _exit(0);
-        }
-        int status = 0;
-        rusage usage {};
-        wait4(child, &status, 0, &usage);
-        return static_cast<double>(usage.ru_maxrss) / 1024.0;
-    };
-    return peakOf(work) - peakOf([] {});
 }
 
 // Collects each benchmark's median processor time, so that ratios can be
