@@ -1,5 +1,7 @@
 #include "ui/x_pointer.h"
 
+#include "ui/x_connection.h"
+
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
@@ -9,18 +11,6 @@
 namespace ui {
 
 namespace {
-
-xcb_connection_t* Connection()
-{
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_window_t Root(xcb_connection_t* connection)
-{
-    const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    return screens.rem > 0 ? screens.data->root : xcb_window_t(XCB_WINDOW_NONE);
-}
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
@@ -35,10 +25,10 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 
 ButtonState LeftButtonOnServer()
 {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = XConnection();
     if (!connection)
         return ButtonState::Unknown;
-    const xcb_window_t root = Root(connection);
+    const xcb_window_t root = XRoot(connection);
     xcb_query_pointer_reply_t* reply =
         xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr);
     if (!reply)
@@ -50,7 +40,7 @@ ButtonState LeftButtonOnServer()
 
 void CancelWindowManagerMove(WId window)
 {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = XConnection();
     if (!connection)
         return;
     constexpr std::uint32_t kMoveResizeCancel = 11;
@@ -65,7 +55,7 @@ void CancelWindowManagerMove(WId window)
     message.data.data32[2] = kMoveResizeCancel;
     message.data.data32[3] = kLeftButton;
     message.data.data32[4] = kNormalApplication;
-    xcb_send_event(connection, 0, Root(connection),
+    xcb_send_event(connection, 0, XRoot(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
