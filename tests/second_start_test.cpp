@@ -178,9 +178,10 @@ TEST_F(SecondStart, ACallerThatHandsNothingOverRaisesNothing)
         {"half a hand-over", valid.substr(0, valid.size() - 3)},
         {"too much", valid + std::string(toolkit::kLongestHandOver, 'x')},
     };
-    for (const auto& [name, bytes] : callers) {
+    for (const auto& [name, message] : callers) {
         SCOPED_TRACE(name);
         const int fd = Knock();
+        const std::string& bytes = message;  // a binding of its own: clang 14 cannot capture a structured one
         std::thread sender([&] {
             [[maybe_unused]] const ssize_t n = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
             shutdown(fd, SHUT_WR);

@@ -290,8 +290,9 @@ TEST(YourGamesTexts, EveryTextFitsItsPlaceInEveryLanguage)
         entries.recent.push_back(record);
         window.Show(entries);
         QCoreApplication::processEvents();
-        if (language == QStringLiteral("de"))
+        if (language == QStringLiteral("de")) {
             EXPECT_EQ(window.windowTitle(), QStringLiteral("Ihre Spiele")) << "the texts are the language's";
+        }
         EXPECT_LE(window.minimumSizeHint().width(), window.width());
         for (QPushButton* button : {window.ResumeButton, window.ForgetButton, window.CloseButton})
             EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
