@@ -56,8 +56,9 @@ void Save(const QImage& picture, const std::string& path, const char* format, in
         std::printf("could not write %s\n", path.c_str());
 }
 
-// Clicks each picture of the chooser's folder in turn; the longest time the
-// window's thread spent in one click, in wall-clock milliseconds.
+// Clicks each picture of the chooser's folder in turn and waits for its
+// preview; the longest time the window's thread spent in one click or one
+// pass of its event loop meanwhile, in wall-clock milliseconds.
 double LongestPreviewStallMs(const std::string& folder, int pictures)
 {
     chooser::SetPictureFolder(QString::fromStdString(folder + "/"));
@@ -72,11 +73,15 @@ double LongestPreviewStallMs(const std::string& folder, int pictures)
     double longest = 0;
     for (int i = 0; i < pictures; ++i) {
         list->setCurrentIndex(list->model()->index(i, 0, list->rootIndex()));
-        QElapsedTimer click;
-        click.start();
+        QElapsedTimer step;
+        step.start();
         form.ShellListView1Click();
-        QCoreApplication::processEvents();
-        longest = std::max(longest, click.nsecsElapsed() / 1e6);
+        longest = std::max(longest, step.nsecsElapsed() / 1e6);
+        do {
+            step.restart();
+            QCoreApplication::processEvents();
+            longest = std::max(longest, step.nsecsElapsed() / 1e6);
+        } while (form.PreviewPending());
     }
     chooser::SetPictureFolder(QString());
     return longest;

@@ -3,6 +3,7 @@
 #include "toolkit/contrast.h"
 #include "toolkit/file_names.h"
 #include "toolkit/jpeg_file.h"
+#include "toolkit/picture_reader.h"
 #include "ui/error_box.h"
 #include "ui/picture_button.h"
 #include "ui/picture_control.h"
@@ -244,7 +245,17 @@ void TForm2::ShellListView1Click()
     // The previous choice goes first: a picture that cannot be read must not
     // stand highlighted beside another's preview, nor let accept take that.
     ForgetChoice();
-    previewed_ = chooser::DecodePreview(toolkit::NameToBytes(path));
+    ++previewClicks_;
+    if (!toolkit::OtherPictureFormat(toolkit::NameToBytes(path)).empty()) {
+        PreviewBeside(path);
+        return;
+    }
+    ShowPreview(path, chooser::DecodePreview(toolkit::NameToBytes(path)));
+}
+
+void TForm2::ShowPreview(const QString& path, toolkit::JpegPreview preview)
+{
+    previewed_ = std::move(preview);
     wantedGrid_ = GridProposedFor ? GridProposedFor(toolkit::NameToBytes(path)).value_or(puzzle::GridSize {})
                                   : puzzle::GridSize {};
     Label2->setText(path);
@@ -258,6 +269,7 @@ void TForm2::ForgetChoice()
     Image1->SetPicture(QImage());
     Label1->clear();
     previewed_ = {};
+    previewPending_ = 0;
     offered_.clear();
     wantedGrid_ = {};
     PlaceGridControls();

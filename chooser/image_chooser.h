@@ -52,6 +52,8 @@ public:
     QString ChosenPath() const;
     /// A picture previewed in this opening gives a grid of at least 3 x 3.
     bool ChoiceAcceptable() const;
+    /// The picture clicked last is still being decoded beside the window.
+    bool PreviewPending() const { return previewPending_ != 0; }
 
     /// The "Whole picture" control: a picture larger than the largest grid
     /// is scaled down whole instead of cut from its top-left corner.
@@ -148,11 +150,19 @@ private:
     bool PreviewedIsScaled() const;
     /// No picture chosen, none previewed, no grid shown.
     void ForgetChoice();
+    /// The clicked picture's preview, its grid and best time.
+    void ShowPreview(const QString& path, toolkit::JpegPreview preview);
+    /// A picture that decodes whole before it can be scaled (PNG, WebP...)
+    /// is decoded on a thread beside the window, which stays free meanwhile;
+    /// its preview shows when it is done, unless another click came since.
+    void PreviewBeside(const QString& path);
 
     ui::WindowMover* mover_ = nullptr;
     bool yesLooksPressed_ = false;
     bool yesLeftHeld_ = false;
     toolkit::JpegPreview previewed_;  ///< the picture previewed last, unmarked
+    std::uint64_t previewClicks_ = 0;   ///< clicks that asked for a preview, counted
+    std::uint64_t previewPending_ = 0;  ///< the click whose preview decodes beside the window; 0: none
     std::vector<puzzle::GridSize> offered_;  ///< the grids the previewed picture offers, fewest pieces first
     puzzle::GridSize wantedGrid_;  ///< the grid asked for; 0 x 0 for the largest
 };

@@ -225,6 +225,43 @@ TEST_F(ImageChooserTest, PreviewPlacesStretchesAndLabelsEveryPictureAsDesigned)
     EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join("|").toStdString();
 }
 
+TEST_F(ImageChooserTest, APictureThatDecodesWholeIsPreviewedBesideTheWindowAndALaterClickWins)
+{
+    // A PNG decodes whole before it is scaled: the click returns at once and
+    // the preview follows; a later click's picture is never replaced by it.
+    QImage photo(3000, 2000, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x % 251, y % 241, (x + y) % 239));
+    ASSERT_TRUE(photo.save(QString::fromStdString(folder.File("puzzle/a-large.png")), "PNG"));
+    folder.WritePicture("puzzle/b-small.jpg", 640, 480);
+    TForm2 form(nullptr);
+    form.show();
+    ASSERT_TRUE(WaitForListing(form, {"a-large.png", "b-small.jpg"})) << ListedNames(form).join("|").toStdString();
+
+    chooser::ShellListView* list = form.ShellListView1;
+    auto press = [&](int row) {
+        const QRect item = list->visualRect(list->model()->index(row, 0, list->rootIndex()));
+        Press(list->viewport(), item.center());
+        Release(list->viewport(), item.center());
+    };
+    press(0);
+    EXPECT_TRUE(form.PreviewPending()) << "the PNG was decoded while the window waited";
+    EXPECT_EQ(form.ChosenPath(), TForm2::NoFile) << "nothing stands chosen before its preview";
+    ASSERT_TRUE(WaitUntil([&] { return !form.PreviewPending(); }));
+    EXPECT_EQ(form.ChosenPath(), PicturePath("a-large.png"));
+    EXPECT_EQ(form.Image1->geometry(), QRect(463, 50, 210, 140));
+    EXPECT_EQ(form.Label1->text(), "10 x 10");
+
+    press(0);
+    press(1);  // before the PNG is done
+    EXPECT_FALSE(form.PreviewPending()) << "a JPEG is previewed at once";
+    RunEventsFor(1500);
+    EXPECT_EQ(form.ChosenPath(), PicturePath("b-small.jpg")) << "the earlier click's preview replaced the later one";
+    EXPECT_EQ(form.Label1->text(), "8 x 7");
+    EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join("|").toStdString();
+}
+
 TEST_F(ImageChooserTest, AcceptNeedsAPictureOfThreeByThreePreviewedInThisOpening)
 {
     const QString small = QString::fromStdString(GridPicture(2, 2));

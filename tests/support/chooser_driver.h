@@ -58,7 +58,8 @@ inline bool ClickListed(TForm2& chooser, const QString& name)
     const QRect item = list->visualRect(list->model()->index(row, 0, list->rootIndex()));
     Press(list->viewport(), item.center());
     Release(list->viewport(), item.center());
-    return true;
+    // A picture that decodes whole is previewed beside the window: wait for it.
+    return WaitUntil([&] { return !chooser.PreviewPending(); });
 }
 
 /// A left click in the middle of a control.
