@@ -132,7 +132,7 @@ bool TForm1::RecordWinTime()
     if (!outcome)
         return false;
     // The name and the day of the win, for the player's records.
-    play::NoteWinInFile(ImagePath, {ColCount, RowCount}, seconds, laidOutScaled_, QDateTime::currentSecsSinceEpoch());
+    play::NoteWinInFile({outcome->picture, {ColCount, RowCount}, seconds}, ImagePath, QDateTime::currentSecsSinceEpoch());
     const QString news = QString::fromStdString(play::WinNewsText(*outcome, seconds));
     Label1->setToolTip(news);
     if (!WinNews)

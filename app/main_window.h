@@ -176,12 +176,6 @@ public:
     /// waiting replaces an older.
     void TakeHandedPicture(const std::string& path);
 
-protected:
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
-public:
-
     // Controls, bottom to top.
     ui::PictureControl* Image1 = nullptr;  ///< the window face: background and board
     ui::PictureControl* Image3 = nullptr;  ///< the hint picture, shown while ImLook is held
@@ -229,6 +223,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void NoticeMousePress(QObject* watched, QEvent* event);

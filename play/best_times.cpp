@@ -104,6 +104,7 @@ WinOutcome RecordWin(BestTimes& times, const WinTime& win)
     WinOutcome outcome;
     outcome.bestBefore = BestTimeFor(times, win.picture, win.grid);
     outcome.grid = win.grid;
+    outcome.picture = win.picture;
     outcome.newBest = !outcome.bestBefore || win.seconds < *outcome.bestBefore;
     WinTime best = win;
     if (!outcome.newBest)

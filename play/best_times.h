@@ -36,6 +36,7 @@ struct WinOutcome {
     bool newBest = false;
     std::optional<std::int32_t> bestBefore;
     puzzle::GridSize grid;  ///< the grid the win was at; a picture keeps a record for each
+    std::string picture;    ///< the picture's key, as the win's record has it
 };
 
 /// The records of a times file. A file of another format or version gives

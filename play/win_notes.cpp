@@ -143,15 +143,12 @@ std::vector<std::optional<std::int64_t>> DaysOfWins(const WinNotes& notes, const
     return days;
 }
 
-void NoteWinInFile(const std::string& picture, puzzle::GridSize grid, std::int32_t seconds, bool scaled,
-                   std::int64_t when, const std::string& file, toolkit::FileWriter& writer)
+void NoteWinInFile(const WinTime& win, const std::string& path, std::int64_t when, const std::string& file,
+                   toolkit::FileWriter& writer)
 {
-    const auto key = PictureContentKey(picture, scaled);
-    if (!key)
-        return;
     const toolkit::PlayerFileText read = toolkit::ReadPlayerFile(writer, file, kLongestWinNotesFile, kWinNotesFormat);
     WinNotes notes = read.text ? ParseWinNotes(*read.text) : WinNotes {};
-    NoteWin(notes, {*key, grid, seconds}, picture, when);
+    NoteWin(notes, win, path, when);
     if (read.writable)
         writer.Post(file, FormatWinNotes(notes));
 }

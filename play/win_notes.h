@@ -50,11 +50,11 @@ std::optional<std::string> NoteName(const WinNotes& notes, const std::string& ke
 /// once and in order; nothing for a win won before notes were kept.
 std::vector<std::optional<std::int64_t>> DaysOfWins(const WinNotes& notes, const std::vector<WinTime>& recent);
 
-/// Notes a win in the file beside settings.dat, through the writer; nothing
-/// happens when the picture cannot be read. A file that cannot be written
-/// keeps what it had.
-void NoteWinInFile(const std::string& picture, puzzle::GridSize grid, std::int32_t seconds, bool scaled,
-                   std::int64_t when, const std::string& file = kWinNotesFile,
+/// Notes a win (its record, keyed by the picture's content as the best times
+/// key it) of the picture at `path` in the file beside settings.dat, through
+/// the writer. A file that cannot be written keeps what it had.
+void NoteWinInFile(const WinTime& win, const std::string& path, std::int64_t when,
+                   const std::string& file = kWinNotesFile,
                    toolkit::FileWriter& writer = toolkit::PlayerFileWriter());
 
 /// The notes as the program last wrote them.

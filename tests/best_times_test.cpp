@@ -89,13 +89,23 @@ TEST(BestTimes, TheRecordFollowsThePictureContentNotItsName)
     EXPECT_FALSE(RecordWinInFile("gone.jpg", {3, 3}, 10)) << "an unreadable picture records nothing";
 }
 
+// Field by field: the outcome has more fields than these cases name.
+static WinOutcome Outcome(bool newBest, std::optional<std::int32_t> bestBefore, puzzle::GridSize grid = {})
+{
+    WinOutcome outcome;
+    outcome.newBest = newBest;
+    outcome.bestBefore = bestBefore;
+    outcome.grid = grid;
+    return outcome;
+}
+
 TEST(BestTimes, DurationsReadAsThePlayerWrites)
 {
     EXPECT_EQ(DurationText(0), "0:00");
     EXPECT_EQ(DurationText(75), "1:15");
     EXPECT_EQ(DurationText(3600 + 62), "1:01:02");
-    EXPECT_EQ(WinNewsText({true, 100}, 80), "New best time: 1:20 (best before: 1:40).");
-    EXPECT_EQ(WinNewsText({false, 80}, 100), "Solved in 1:40. Best time: 1:20.");
+    EXPECT_EQ(WinNewsText(Outcome(true, 100), 80), "New best time: 1:20 (best before: 1:40).");
+    EXPECT_EQ(WinNewsText(Outcome(false, 80), 100), "Solved in 1:40. Best time: 1:20.");
     // Records are kept for each grid: a first win says which.
-    EXPECT_EQ(WinNewsText({true, std::nullopt, {4, 3}}, 100), "Solved in 1:40: your first time for this picture at 4 x 3.");
+    EXPECT_EQ(WinNewsText(Outcome(true, std::nullopt, {4, 3}), 100), "Solved in 1:40: your first time for this picture at 4 x 3.");
 }

@@ -147,7 +147,9 @@ TEST(PlayerFiles, TimesAndChoicesOfANewerVersionAreSetAsideNotReplaced)
     toolkit::FileWriter writer;
     ASSERT_TRUE(RecordWinInFile("a.jpg", {3, 3}, 50, false, kBestTimesFile, writer));
     EXPECT_FALSE(puzzle::ReadPictureChoices(puzzle::kChoicesFile, writer).wholePicture);
-    puzzle::WritePictureChoices({true}, puzzle::kChoicesFile, writer);
+    puzzle::PictureChoices whole;
+    whole.wholePicture = true;
+    puzzle::WritePictureChoices(whole, puzzle::kChoicesFile, writer);
     writer.Flush();
     EXPECT_EQ(ParseBestTimes(folder.Read(kBestTimesFile)).best.size(), 1u);
     EXPECT_TRUE(puzzle::ReadPictureChoices(puzzle::kChoicesFile, writer).wholePicture);
