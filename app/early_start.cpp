@@ -149,7 +149,7 @@ bool EarlyBuild::Fits(const puzzle::BuildInput& input, const puzzle::Board& boar
            (!keepEdgeCodes || SameCells(boardNow, boardBefore, grid));
 }
 
-EarlyStart::EarlyStart()
+EarlyStart::EarlyStart(FirstBuild firstBuild) : firstBuild_(firstBuild)
 {
     try {
         thread_ = std::thread(&EarlyStart::Run, this);
@@ -181,7 +181,7 @@ void EarlyStart::Run()
     std::optional<EarlyFiles> handed = files;
     Publish(&handed, nullptr);
     std::unique_ptr<EarlyBuild> build;
-    if (files) {
+    if (files && firstBuild_ == FirstBuild::Made) {
         try {
             build = BuildFor(*files, std::move(background));
         } catch (...) {

@@ -83,7 +83,10 @@ struct EarlyBuild {
 /// the work itself, and reports the failure where and as it always has.
 class EarlyStart {
 public:
-    EarlyStart();
+    /// Whether the first build is made here: not when start-up is to lay
+    /// out another picture than the files name (one from the command line).
+    enum class FirstBuild { Made, Left };
+    explicit EarlyStart(FirstBuild firstBuild = FirstBuild::Made);
     ~EarlyStart();  ///< waits for the thread
     EarlyStart(const EarlyStart&) = delete;
     EarlyStart& operator=(const EarlyStart&) = delete;
@@ -104,5 +107,6 @@ private:
     bool buildDone_ = false;
     std::optional<EarlyFiles> files_;
     std::unique_ptr<EarlyBuild> build_;
+    FirstBuild firstBuild_;
     std::thread thread_;  ///< last: starts once everything above exists
 };

@@ -22,13 +22,13 @@ int main(int argc, char** argv)
     ui::CloseSignals closeSignals;  // first: noted from here on, answered once running
     // The files, the pictures' decodes and the first cut need no window:
     // they go on beside the toolkit's start and the display's connection.
-    EarlyStart early;
+    const int pictureAt = toolkit::PictureArgumentIndex(argc, argv);
+    EarlyStart early(pictureAt != 0 ? EarlyStart::FirstBuild::Left : EarlyStart::FirstBuild::Made);
     if (!display::Prepare())
         return 1;
     // One game per player folder: a later start brings the running one forward.
     toolkit::FolderLock folderLock(".");
     if (folderLock.Held() == toolkit::FolderLock::State::Elsewhere) {
-        const int pictureAt = toolkit::PictureArgumentIndex(argc, argv);
         const std::string picture = pictureAt != 0 ? toolkit::PicturePathOf(argv[pictureAt]) : std::string();
         return HandOverToRunningGame(folderLock, QByteArray::fromStdString(picture));
     }
@@ -42,6 +42,8 @@ int main(int argc, char** argv)
     app.setWindowIcon(QIcon(QPixmap::fromImage(ui::SkinPicture("icon"))));
     TForm1 Form1;
     Form1.TakeStartFrom(early);
+    if (outsidePicture)
+        Form1.StartWithPicture(*outsidePicture);
     bool closeAsked = false;
     const QMetaObject::Connection startUpAnswer = CancelStartUpOnSignals(closeSignals, closeAsked);
     Form1.show();  // runs start-up
@@ -55,7 +57,8 @@ int main(int argc, char** argv)
         // After the hand-over is answered: the later start must not wait on the build.
         QTimer::singleShot(0, &Form1, [&Form1, path = picture.toStdString()] { Form1.TakeHandedPicture(path); });
     });
-    if (outsidePicture)
+    // One the first show could not take is refused now, with its box.
+    if (outsidePicture && !Form1.TookStartPicture())
         Form1.TakePictureFromOutside(*outsidePicture);
     const int status = app.exec();
     if (Form1.RestartAsked())

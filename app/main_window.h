@@ -175,6 +175,11 @@ public:
     /// never lands in the middle of what the player is doing; a newer one
     /// waiting replaces an older.
     void TakeHandedPicture(const std::string& path);
+    /// Start-up lays out the picture at `path` (bytes) in place of the stored
+    /// one when the chooser would take it; call before the first show.
+    void StartWithPicture(const std::string& path) { startPicture_ = path; }
+    /// True when the first show laid out the picture StartWithPicture named.
+    bool TookStartPicture() const { return tookStartPicture_; }
 
     // Controls, bottom to top.
     ui::PictureControl* Image1 = nullptr;  ///< the window face: background and board
@@ -294,6 +299,9 @@ private:
     bool OtherWindowUp() const;
     void TakeHandedPictureWhenFree();
     std::optional<std::string> handedPicture_;  ///< a later start's picture, waiting for a free moment
+    void TakeStartPicture();
+    std::optional<std::string> startPicture_;  ///< named on the command line, for the first show
+    bool tookStartPicture_ = false;
 
     ui::WindowMover* mover_ = nullptr;
     bool shownBefore_ = false;

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 
 #include "chooser/outside_picture.h"
+#include "toolkit/failure.h"
 #include "toolkit/file_names.h"
 #include "ui/error_box.h"
 #include "puzzle/picture_grids.h"
@@ -41,6 +42,26 @@ void TForm1::TakePictureFromOutside(const std::string& path)
             chooser::CheckOutsidePicture(path, WholePicture, puzzle::RememberedGrid(puzzle::ReadPictureGrids(), path));
         TakeChosenPicture(path, WholePicture, grid);
     });
+}
+
+// Start-up's picture from the command line, laid out by the first show in
+// place of the stored one: the window opens at its grid and builds once.
+// The stored picture's game needs no keeping, it was kept when the last run
+// closed. One the game cannot play is left to TakePictureFromOutside once
+// the window is up, which shows its box over it.
+void TForm1::TakeStartPicture()
+{
+    if (!startPicture_)
+        return;
+    try {
+        const puzzle::GridSize grid = chooser::CheckOutsidePicture(
+            *startPicture_, WholePicture, puzzle::RememberedGrid(puzzle::ReadPictureGrids(), *startPicture_));
+        ImagePath = *startPicture_;
+        ChosenGrid = grid;
+        tookStartPicture_ = true;
+    } catch (const toolkit::Failure&) {
+    }
+    startPicture_.reset();
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event)

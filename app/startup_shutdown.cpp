@@ -29,6 +29,9 @@ void TForm1::FormShow()
     sounds_.SetMuted(!choices.sounds);
     ChosenGrid = early ? early->chosenGrid
                        : puzzle::RememberedGrid(puzzle::ReadPictureGrids(), ImagePath).value_or(puzzle::GridSize {});
+    const std::string storedPicture = ImagePath;
+    const puzzle::GridSize storedGrid = ChosenGrid;
+    TakeStartPicture();
     ShowSoundSwitch();
     // These paint every pixel they cover, so nothing is erased beneath them.
     ImLook->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -64,7 +67,18 @@ void TForm1::FormShow()
     } catch (...) {
         if (backgroundWithEarlyBuild && laidOutFor_.empty())
             ShowStartBackground();
+        // The picture from the command line is not taken: the stored one
+        // stays the current one for the close to keep.
+        if (tookStartPicture_) {
+            ImagePath = storedPicture;
+            ChosenGrid = storedGrid;
+            tookStartPicture_ = false;
+        }
         throw;
+    }
+    if (tookStartPicture_) {
+        StorePictureAhead();
+        KeepGridChoice();
     }
 }
 

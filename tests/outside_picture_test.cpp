@@ -133,3 +133,42 @@ TEST_F(OutsidePictureTest, APathTheGameCannotPlayShowsTheBoxAndChangesNothing)
     RunEventsFor(30);
     EXPECT_GT(form.ElapsedSeconds, elapsed) << "the game went on";
 }
+
+// A picture named on the command line is the one the first show lays out,
+// at its remembered grid; one the game cannot play leaves the stored picture
+// laid out, for its box to be shown over the window afterwards.
+TEST(StartPicture, IsLaidOutByTheFirstShowUnlessTheGameCannotPlayIt)
+{
+    TempFolder folder;
+    ScopedCurrentDir inside(folder.Path());
+    folder.WritePicture("bg.jp_", 900, 620);
+    folder.WritePicture("puzzle/washington.jpg", 640, 480);
+    folder.WritePicture("pics/start.jpg", 300, 240);
+    folder.Write("shot.png", Encoded(CornersPicture(640, 480), "png"));
+    folder.Write("small.png", Encoded(CornersPicture(200, 150), "png"));
+    const std::string png = folder.File("shot.png");
+    std::vector<puzzle::PictureGrid> grids;
+    puzzle::RememberGrid(grids, png, {5, 5});
+    puzzle::WritePictureGridsFile(puzzle::kPictureGridsFile, puzzle::FormatPictureGrids(grids));
+    struct Case {
+        std::string picture;
+        bool taken;
+    };
+    const Case cases[] = {{png, true}, {folder.File("small.png"), false}, {folder.File("missing.png"), false}};
+    for (const Case& c : cases) {
+        folder.Write("settings.dat", "pics/start.jpg\r\n");
+        ErrorRecorder errors;
+        {
+            TForm1 form;
+            form.StartWithPicture(c.picture);
+            form.show();
+            EXPECT_EQ(form.TookStartPicture(), c.taken) << c.picture;
+            EXPECT_TRUE(errors.messages.isEmpty()) << c.picture << ": " << errors.messages.join("|").toStdString();
+            EXPECT_EQ(form.ImagePath, c.taken ? png : "pics/start.jpg") << c.picture;
+            EXPECT_EQ(form.ColCount, c.taken ? 5 : 4) << c.picture;
+            EXPECT_EQ(form.width(), 68 * form.ColCount + 215) << c.picture << ": laid out for its grid at once";
+            form.close();
+        }
+        EXPECT_EQ(folder.Read("settings.dat"), (c.taken ? png : std::string("pics/start.jpg")) + "\r\n") << c.picture;
+    }
+}
