@@ -26,6 +26,12 @@ std::string OtherPictureFormat(const std::string& path);
 /// kMaxDecodedPixels, made before any of them are allocated.
 std::string TooManyPixelsText(int width, int height);
 
+/// Throws Failure TooManyPixelsText when a picture stored at `stored` passes
+/// the bounds: more than kMaxDecodedPixels, a side longer than a JPEG's can
+/// be, or more bytes than the most pixels at 32 bits when a pixel takes
+/// `bitsPerPixel` in the reader's own format (16 bits a channel takes 64).
+void CheckDecodedSize(QSize stored, int bitsPerPixel);
+
 /// The refusal of a file that claims a format of these but cannot be read as
 /// a picture of it (damaged, cut short, or of a kind the reader lacks).
 std::string UnreadablePictureText(const std::string& path);
