@@ -138,10 +138,11 @@ PngSpec Kind(int colourType, int bitDepth)
                     row[at + 1] = static_cast<unsigned char>(value & 0xFF);
                 }
         } else if (bitDepth == 8) {
+            const int alpha = channels == 4 || channels == 2 ? channels - 1 : -1;
             for (int x = 0; x < width; ++x)
                 for (int c = 0; c < channels; ++c)
                     row[static_cast<std::size_t>(x) * channels + c] =
-                        static_cast<unsigned char>(c == 3 || (c == 1 && channels == 2) ? x * 7 + y : x + 3 * y + 50 * c);
+                        static_cast<unsigned char>(c == alpha ? x * 7 + y : x + 3 * y + 50 * c);
         } else {
             for (std::size_t i = 0; i < row.size(); ++i)
                 row[i] = static_cast<unsigned char>(i * 37 + static_cast<std::size_t>(y) * 11);
@@ -154,6 +155,11 @@ PngSpec With(PngSpec spec, const std::function<void(PngSpec&)>& change)
 {
     change(spec);
     return spec;
+}
+
+void SeeThrough(PngSpec& spec)
+{
+    spec.transparentColour = true;
 }
 
 // What the game made of a PNG before it was read by rows: Qt's decode,
@@ -232,12 +238,12 @@ TEST(PngRows, EveryKindOfPngIsReadAsQtReadItThroughEveryDecode)
         {"grey", Kind(PNG_COLOR_TYPE_GRAY, 8)},
         {"grey and alpha", Kind(PNG_COLOR_TYPE_GRAY_ALPHA, 8)},
         {"grey of 1 bit", Kind(PNG_COLOR_TYPE_GRAY, 1)},
-        {"grey of 2 bits, one see-through", With(Kind(PNG_COLOR_TYPE_GRAY, 2), [](PngSpec& s) { s.transparentColour = true; })},
+        {"grey of 2 bits, one see-through", With(Kind(PNG_COLOR_TYPE_GRAY, 2), SeeThrough)},
         {"grey of 4 bits", Kind(PNG_COLOR_TYPE_GRAY, 4)},
-        {"grey, one see-through", With(Kind(PNG_COLOR_TYPE_GRAY, 8), [](PngSpec& s) { s.transparentColour = true; })},
-        {"rgb, one see-through", With(Kind(PNG_COLOR_TYPE_RGB, 8), [](PngSpec& s) { s.transparentColour = true; })},
+        {"grey, one see-through", With(Kind(PNG_COLOR_TYPE_GRAY, 8), SeeThrough)},
+        {"rgb, one see-through", With(Kind(PNG_COLOR_TYPE_RGB, 8), SeeThrough)},
         {"palette", Kind(PNG_COLOR_TYPE_PALETTE, 4)},
-        {"palette, partly see-through", With(Kind(PNG_COLOR_TYPE_PALETTE, 4), [](PngSpec& s) { s.transparentColour = true; })},
+        {"palette, partly see-through", With(Kind(PNG_COLOR_TYPE_PALETTE, 4), SeeThrough)},
         {"palette of 8 bits", With(Kind(PNG_COLOR_TYPE_PALETTE, 8), [](PngSpec& s) {
              s.fillRow = [](int y, std::vector<unsigned char>& row) {
                  for (std::size_t x = 0; x < row.size(); ++x)
@@ -246,7 +252,7 @@ TEST(PngRows, EveryKindOfPngIsReadAsQtReadItThroughEveryDecode)
              s.transparentColour = true;
          })},
         {"grey of 16 bits", Kind(PNG_COLOR_TYPE_GRAY, 16)},
-        {"grey of 16 bits, one see-through", With(Kind(PNG_COLOR_TYPE_GRAY, 16), [](PngSpec& s) { s.transparentColour = true; })},
+        {"grey of 16 bits, one see-through", With(Kind(PNG_COLOR_TYPE_GRAY, 16), SeeThrough)},
         {"grey and alpha of 16 bits", Kind(PNG_COLOR_TYPE_GRAY_ALPHA, 16)},
         {"rgb of 16 bits", Kind(PNG_COLOR_TYPE_RGB, 16)},
         {"rgba of 16 bits", Kind(PNG_COLOR_TYPE_RGB_ALPHA, 16)},
@@ -272,7 +278,7 @@ TEST(PngRows, EveryKindOfPngIsReadAsQtReadItThroughEveryDecode)
     // one pixel of that colour is white.
     QImage expected = QtDecode(PngBytes(Kind(PNG_COLOR_TYPE_RGB, 16)));
     expected.setPixel(1000 % 256, 1000 / 256, qRgb(255, 255, 255));
-    folder.Write("p.png", PngBytes(With(Kind(PNG_COLOR_TYPE_RGB, 16), [](PngSpec& s) { s.transparentColour = true; })));
+    folder.Write("p.png", PngBytes(With(Kind(PNG_COLOR_TYPE_RGB, 16), SeeThrough)));
     ExpectEveryDecodeGives(folder.File("p.png"), expected);
 }
 

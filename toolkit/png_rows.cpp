@@ -3,7 +3,6 @@
 #include "toolkit/failure.h"
 #include "toolkit/picture_reader.h"
 
-#include <algorithm>
 #include <csetjmp>
 #include <cstdint>
 #include <cstring>
@@ -20,7 +19,7 @@ struct PngReader {
     png_infop info = nullptr;
     std::jmp_buf jump;
     std::FILE* file = nullptr;
-    bool readingEnd = false;  ///< every row is read; the chunks after them are
+    bool readingEnd = false;  ///< every row is in: what is read now are the chunks after them
 
     PngReader() = default;
     PngReader(const PngReader&) = delete;
@@ -30,18 +29,16 @@ struct PngReader {
 
 namespace {
 
-using Reader = PngReader;
-
 [[noreturn]] void JumpOnError(png_structp png, png_const_charp)
 {
-    std::longjmp(static_cast<Reader*>(png_get_error_ptr(png))->jump, 1);
+    std::longjmp(static_cast<PngReader*>(png_get_error_ptr(png))->jump, 1);
 }
 
 void IgnoreWarning(png_structp, png_const_charp) {}
 
 void ReadBytes(png_structp png, png_bytep data, png_size_t length)
 {
-    auto* r = static_cast<Reader*>(png_get_io_ptr(png));
+    auto* r = static_cast<PngReader*>(png_get_io_ptr(png));
     if (std::fread(data, 1, length, r->file) == length)
         return;
     // Some writers leave off the end chunk's checksum, and such files have
@@ -99,7 +96,7 @@ void ConvertRow(const RowReading& r)
 
 // The setjmp functions: every local is trivially destructible, and libpng's
 // errors jump back here, never across a C++ frame with a destructor.
-bool ReadInfo(Reader* r, std::FILE* file)
+bool ReadInfo(PngReader* r, std::FILE* file)
 {
     if (setjmp(r->jump))
         return false;
@@ -116,7 +113,7 @@ bool ReadInfo(Reader* r, std::FILE* file)
 }
 
 // Every kind of PNG comes out as RGBA of 8 or 16 bits a channel.
-bool ExpandToRgba(Reader* r)
+bool ExpandToRgba(PngReader* r)
 {
     if (setjmp(r->jump))
         return false;
@@ -134,7 +131,7 @@ bool ExpandToRgba(Reader* r)
     return true;
 }
 
-bool ReadRows(Reader* r, const RowReading* reading)
+bool ReadRows(PngReader* r, const RowReading* reading)
 {
     if (setjmp(r->jump))
         return false;
@@ -157,7 +154,8 @@ bool ReadRows(Reader* r, const RowReading* reading)
 int BitsPerPixel(png_structp png, png_infop info)
 {
     const bool deep = png_get_bit_depth(png, info) == 16;
-    const bool plainGrey = png_get_color_type(png, info) == PNG_COLOR_TYPE_GRAY && !png_get_valid(png, info, PNG_INFO_tRNS);
+    const bool plainGrey =
+        png_get_color_type(png, info) == PNG_COLOR_TYPE_GRAY && !png_get_valid(png, info, PNG_INFO_tRNS);
     return deep && !plainGrey ? 64 : 32;
 }
 
