@@ -5,12 +5,14 @@
 #include "toolkit/jpeg_guard.h"
 #include "toolkit/nearest_stretch.h"
 #include "toolkit/open_file.h"
+#include "toolkit/png_picture.h"
 
 #include <QFile>
 #include <QImageReader>
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace toolkit {
 namespace {
@@ -79,14 +81,8 @@ QSize CheckedSize(QImageReader& reader, const std::string& path)
     const QSize stored = reader.size();
     if (!stored.isValid() || stored.isEmpty())
         throw Failure(UnreadablePictureText(path));
-    const std::int64_t pixels = std::int64_t {stored.width()} * stored.height();
     const QImage::Format format = reader.imageFormat();
-    const int depth = format == QImage::Format_Invalid ? 32 : std::max<int>(QImage::toPixelFormat(format).bitsPerPixel(), 32);
-    // No side longer than a JPEG's can be, so that every picture keeps the
-    // sizes the rest of the game was made for.
-    if (pixels > kMaxDecodedPixels || pixels * (depth / 8) > kMaxDecodedBytes || stored.width() > kMaxSide ||
-        stored.height() > kMaxSide)
-        throw Failure(TooManyPixelsText(stored.width(), stored.height()));
+    CheckDecodedSize(stored, format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel());
     return stored;
 }
 
@@ -184,6 +180,17 @@ std::string UnreadablePictureText(const std::string& path)
     return "The picture \"" + ExpandFileName(path) + "\" is damaged or cannot be read";
 }
 
+void CheckDecodedSize(QSize stored, int bitsPerPixel)
+{
+    const std::int64_t pixels = std::int64_t {stored.width()} * stored.height();
+    const int depth = std::max(bitsPerPixel, 32);
+    // No side longer than a JPEG's can be, so that every picture keeps the
+    // sizes the rest of the game was made for.
+    if (pixels > kMaxDecodedPixels || pixels * (depth / 8) > kMaxDecodedBytes || stored.width() > kMaxSide ||
+        stored.height() > kMaxSide)
+        throw Failure(TooManyPixelsText(stored.width(), stored.height()));
+}
+
 JpegHeader ReadOtherHeader(const std::string& path, const std::string& format)
 {
     OpenReader open(path, format);
@@ -197,12 +204,16 @@ JpegHeader ReadOtherHeader(const std::string& path, const std::string& format)
 
 QImage DecodeOtherArea(const std::string& path, const std::string& format, QRect area)
 {
+    if (std::optional<QImage> png = format == "png" ? DecodePngArea(path, area) : std::nullopt)
+        return *std::move(png);
     OpenReader open(path, format);
     return ReadUpright(open, path, area);
 }
 
 QImage DecodeOtherScaled(const std::string& path, const std::string& format, QSize size)
 {
+    if (std::optional<QImage> png = format == "png" ? DecodePngScaled(path, size) : std::nullopt)
+        return *std::move(png);
     const QImage whole = DecodeOtherArea(path, format, QRect(0, 0, INT_MAX, INT_MAX));
     const QSize target = size.boundedTo(whole.size()).expandedTo(QSize(0, 0));
     if (target.isEmpty())
@@ -215,6 +226,8 @@ QImage DecodeOtherScaled(const std::string& path, const std::string& format, QSi
 
 JpegPreview DecodeOtherPreview(const std::string& path, const std::string& format, PreviewSizeRule sizeFor)
 {
+    if (std::optional<JpegPreview> png = format == "png" ? DecodePngPreview(path, sizeFor) : std::nullopt)
+        return *std::move(png);
     const QImage whole = DecodeOtherArea(path, format, QRect(0, 0, INT_MAX, INT_MAX));
     JpegPreview result;
     result.width = whole.width();

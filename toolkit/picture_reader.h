@@ -1,10 +1,11 @@
 #pragma once
 
 // Pictures in the formats other than JPEG that players keep their photos in:
-// PNG, WebP, BMP, TIFF and GIF, read by Qt's image readers. A JPEG is always
-// left to libjpeg, whose scaled and partial decodes hold far less; the
-// decodes of jpeg_file.h and jpeg_upright.h hand every other picture here,
-// so that the rest of the program sees one kind of picture.
+// PNG, WebP, BMP, TIFF and GIF, read by Qt's image readers (a PNG that is
+// not interlaced by rows through libpng instead: png_picture.h). A JPEG is
+// always left to libjpeg, whose scaled and partial decodes hold far less;
+// the decodes of jpeg_file.h and jpeg_upright.h hand every other picture
+// here, so that the rest of the program sees one kind of picture.
 
 #include "toolkit/jpeg_file.h"
 #include "toolkit/jpeg_preview.h"
@@ -25,6 +26,12 @@ std::string OtherPictureFormat(const std::string& path);
 /// The refusal of a picture whose decoded pixels would pass
 /// kMaxDecodedPixels, made before any of them are allocated.
 std::string TooManyPixelsText(int width, int height);
+
+/// Throws Failure TooManyPixelsText when a picture stored at `stored` passes
+/// the bounds: more than kMaxDecodedPixels, a side longer than a JPEG's can
+/// be, or more bytes than the most pixels at 32 bits when a pixel takes
+/// `bitsPerPixel` in the reader's own format (16 bits a channel takes 64).
+void CheckDecodedSize(QSize stored, int bitsPerPixel);
 
 /// The refusal of a file that claims a format of these but cannot be read as
 /// a picture of it (damaged, cut short, or of a kind the reader lacks).
