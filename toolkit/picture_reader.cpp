@@ -5,6 +5,7 @@
 #include "toolkit/jpeg_guard.h"
 #include "toolkit/nearest_stretch.h"
 #include "toolkit/open_file.h"
+#include "toolkit/webp_decode.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -186,6 +187,8 @@ std::string UnreadablePictureText(const std::string& path)
 
 JpegHeader ReadOtherHeader(const std::string& path, const std::string& format)
 {
+    if (format == "webp" && !IsAnimatedWebp(path))
+        return ReadWebpHeader(path);
     OpenReader open(path, format);
     const QSize upright = UprightSizeOf(open.reader, CheckedSize(open.reader, path));
     JpegHeader header;
@@ -197,12 +200,16 @@ JpegHeader ReadOtherHeader(const std::string& path, const std::string& format)
 
 QImage DecodeOtherArea(const std::string& path, const std::string& format, QRect area)
 {
+    if (format == "webp" && !IsAnimatedWebp(path))
+        return DecodeWebpArea(path, area);
     OpenReader open(path, format);
     return ReadUpright(open, path, area);
 }
 
 QImage DecodeOtherScaled(const std::string& path, const std::string& format, QSize size)
 {
+    if (format == "webp" && !IsAnimatedWebp(path))
+        return DecodeWebpScaled(path, size);
     const QImage whole = DecodeOtherArea(path, format, QRect(0, 0, INT_MAX, INT_MAX));
     const QSize target = size.boundedTo(whole.size()).expandedTo(QSize(0, 0));
     if (target.isEmpty())
@@ -215,6 +222,8 @@ QImage DecodeOtherScaled(const std::string& path, const std::string& format, QSi
 
 JpegPreview DecodeOtherPreview(const std::string& path, const std::string& format, PreviewSizeRule sizeFor)
 {
+    if (format == "webp" && !IsAnimatedWebp(path))
+        return DecodeWebpPreview(path, sizeFor);
     const QImage whole = DecodeOtherArea(path, format, QRect(0, 0, INT_MAX, INT_MAX));
     JpegPreview result;
     result.width = whole.width();
