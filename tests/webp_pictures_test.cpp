@@ -74,7 +74,10 @@ QImage ReadByQt(const std::string& bytes)
             const auto blend = [alpha](int c) { return (c * alpha + 255 * (255 - alpha) + 127) / 255; };
             picture.setPixel(x, y, qRgb(blend(qRed(p)), blend(qGreen(p)), blend(qBlue(p))));
         }
-    return picture.convertToFormat(QImage::Format_RGB32);
+    picture.convertTo(QImage::Format_RGB32);
+    // Bare pixels: a colour profile that Qt could not use still tells images apart.
+    return QImage(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(), picture.format())
+        .copy();
 }
 
 // A photo's smooth shades, with a see-through band down the left when asked.
@@ -100,6 +103,24 @@ QImage SeeThroughLeft(QImage picture)
     return picture;
 }
 
+// The file with a colour profile of `bytes` bytes between its extended
+// header and its picture, past what a header read takes.
+std::string WithLongProfile(const std::string& webp, std::size_t bytes)
+{
+    const WebPData in {reinterpret_cast<const std::uint8_t*>(webp.data()), webp.size()};
+    WebPMux* mux = WebPMuxCreate(&in, 1);
+    const std::string profile(bytes, '\x5a');
+    const WebPData chunk {reinterpret_cast<const std::uint8_t*>(profile.data()), profile.size()};
+    WebPData out;
+    WebPDataInit(&out);
+    std::string result;
+    if (mux && WebPMuxSetChunk(mux, "ICCP", &chunk, 1) == WEBP_MUX_OK && WebPMuxAssemble(mux, &out) == WEBP_MUX_OK)
+        result.assign(reinterpret_cast<const char*>(out.bytes), out.size);
+    WebPDataClear(&out);
+    WebPMuxDelete(mux);
+    return result;
+}
+
 struct Case {
     const char* name;
     std::string bytes;
@@ -116,6 +137,7 @@ TEST(WebpPictures, EveryDecodeGivesQtsPixelsOrTheirAverages)
         // Decoded whole before they are shrunk, as every other picture.
         {"small.webp", Encoded(CornersPicture(300, 240), "webp"), false, 0},
         {"small-see-through.webp", Encoded(SeeThroughLeft(CornersPicture(300, 240)), "webp"), false, 0},
+        {"long-profile.webp", WithLongProfile(Encoded(CornersPicture(300, 240), "webp"), 200000), false, 0},
         // Shrunk by libwebp as they decode: lossless ones round otherwise; a
         // lossy one's colour planes are averaged before they become RGB.
         {"large.webp", Encoded(CornersPicture(1300, 900), "webp"), true, 1},

@@ -30,6 +30,11 @@ namespace {
 constexpr int kMaxSide = 65500;
 /// More than any WebP of the most pixels takes: what they take uncompressed.
 constexpr std::int64_t kMaxFileBytes = kMaxDecodedPixels * 4;
+/// What a header read takes of the file: the size comes first in an
+/// extended file's header, and right after the container's in a simple one;
+/// libwebp gives an extended file's size from what it has when its chunks
+/// run on.
+constexpr std::int64_t kHeaderBytes = 1 << 16;
 /// A picture this small (4 MB decoded) is decoded whole before it is shrunk
 /// or previewed, so that it gets the very pixels that averaging and the
 /// nearest stretch give every other picture. A larger one is shrunk by
@@ -45,9 +50,9 @@ struct WebpFile {
     bool alpha = false;
 };
 
-// The file's bytes up to the end its RIFF header gives; a file cut short
-// gives what there is, which libwebp then refuses.
-std::string ReadBytes(const std::string& path)
+// The file's bytes up to the end its RIFF header gives, or `most`; a file
+// cut short gives what there is, which libwebp then refuses.
+std::string ReadBytes(const std::string& path, std::int64_t most)
 {
     const FileHandle file = OpenJpegFile(path);
     std::string bytes(12, '\0');
@@ -55,7 +60,7 @@ std::string ReadBytes(const std::string& path)
     if (bytes.size() < 12)
         return bytes;
     const std::int64_t riffEnd = std::int64_t {qFromLittleEndian<quint32>(bytes.data() + 4)} + 8;
-    const auto end = static_cast<std::size_t>(std::min(riffEnd, kMaxFileBytes));
+    const auto end = static_cast<std::size_t>(std::min(riffEnd, most));
     // Grown as the bytes come rather than by what the header claims.
     while (bytes.size() < end) {
         const std::size_t had = bytes.size();
@@ -68,11 +73,12 @@ std::string ReadBytes(const std::string& path)
     return bytes;
 }
 
-// The file read and its header checked, before any pixel is allocated.
-WebpFile OpenWebp(const std::string& path)
+// The file read (its first `most` bytes) and its header checked, before any
+// pixel is allocated.
+WebpFile OpenWebp(const std::string& path, std::int64_t most = kMaxFileBytes)
 {
     WebpFile file;
-    file.bytes = ReadBytes(path);
+    file.bytes = ReadBytes(path, most);
     WebPBitstreamFeatures features;
     if (WebPGetFeatures(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size(), &features) !=
             VP8_STATUS_OK ||
@@ -185,7 +191,7 @@ bool IsAnimatedWebp(const std::string& path)
 
 JpegHeader ReadWebpHeader(const std::string& path)
 {
-    const WebpFile file = OpenWebp(path);
+    const WebpFile file = OpenWebp(path, kHeaderBytes);
     JpegHeader header;
     header.width = file.size.width();
     header.height = file.size.height();
