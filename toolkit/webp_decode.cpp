@@ -21,7 +21,8 @@
 // costs little more than itself. A lossless one (VP8L) refers back to any
 // pixel decoded before, so libwebp holds the whole picture at 4 bytes a
 // pixel while it decodes, whatever is output; so does a lossy picture's
-// see-through plane, at 1 byte a pixel. The compressed file is held whole.
+// see-through plane, coded the lossless way, at 1 byte a pixel. A decode
+// holds the compressed file whole, a header read its first 64 KB.
 
 namespace toolkit {
 namespace {
