@@ -145,14 +145,15 @@ int main(int, char** argv)
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     constexpr int kPictures = 4;
-    for (const char* format : {"jpg", "png"}) {
+    for (const char* format : {"jpg", "png", "webp"}) {
         const fs::path pictures = folder / (std::string("chooser-") + format);
         fs::create_directories(pictures);
         const std::string first = (pictures / (std::string("0.") + format)).string();
         if (std::string(format) == "jpg")
             bench::WriteCameraLikeJpeg(first, 4000, 3000);
         else
-            Save(toolkit::DecodeJpeg((folder / "chooser-jpg" / "0.jpg").string()), first, "png", 50);
+            Save(toolkit::DecodeJpeg((folder / "chooser-jpg" / "0.jpg").string()), first, format,
+                 std::string(format) == "png" ? 50 : 90);
         for (int i = 1; i < kPictures; ++i)
             fs::copy_file(first, pictures / (std::to_string(i) + "." + format));
     }
@@ -162,6 +163,9 @@ int main(int, char** argv)
     std::printf("%-8s %10.1f ms\n", "jpg", jpegStall);
     std::printf("%-8s %10.1f ms  %6.2f x JPEG  %6.2f x a 60 Hz frame\n", "png", pngStall, pngStall / jpegStall,
                 pngStall / (1000.0 / 60));
+    const double webpStall = LongestPreviewStallMs((folder / "chooser-webp").string(), kPictures);
+    std::printf("%-8s %10.1f ms  %6.2f x JPEG  %6.2f x a 60 Hz frame\n", "webp", webpStall, webpStall / jpegStall,
+                webpStall / (1000.0 / 60));
     fs::remove_all(folder);
     return 0;
 }

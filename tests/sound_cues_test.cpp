@@ -244,7 +244,10 @@ TEST(SoundChoice, KeptBesideTheWholePictureChoiceAndDamageGivesTheDefaults)
     }
     testing_support::TempFolder folder;
     for (const bool whole : {false, true}) {
-        puzzle::WritePictureChoices({whole, false}, folder.File("choices.dat"));
+        puzzle::PictureChoices written;
+        written.wholePicture = whole;
+        written.sounds = false;
+        puzzle::WritePictureChoices(written, folder.File("choices.dat"));
         const puzzle::PictureChoices read = puzzle::ReadPictureChoices(folder.File("choices.dat"));
         EXPECT_FALSE(read.sounds);
         EXPECT_EQ(read.wholePicture, whole);

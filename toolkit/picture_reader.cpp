@@ -5,7 +5,9 @@
 #include "toolkit/jpeg_guard.h"
 #include "toolkit/nearest_stretch.h"
 #include "toolkit/open_file.h"
+#include "toolkit/over_white.h"
 #include "toolkit/png_picture.h"
+#include "toolkit/webp_decode.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -104,25 +106,10 @@ QSize UprightSizeOf(QImageReader& reader, QSize stored)
     return TurnsQuarter(reader.transformation()) ? stored.transposed() : stored;
 }
 
-// Lays a see-through picture over white, in place, and makes it opaque.
-void OverWhite(QImage& picture)
-{
-    picture.convertTo(QImage::Format_ARGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            const int alpha = qAlpha(row[x]);
-            const auto blend = [alpha](int c) { return (c * alpha + 255 * (255 - alpha) + 127) / 255; };
-            row[x] = qRgb(blend(qRed(row[x])), blend(qGreen(row[x])), blend(qBlue(row[x])));
-        }
-    }
-    picture.reinterpretAsFormat(QImage::Format_RGB32);
-}
-
 void ToRgb32(QImage& picture)
 {
     if (picture.hasAlphaChannel())
-        OverWhite(picture);
+        LayOverWhite(picture);
     else
         picture.convertTo(QImage::Format_RGB32);
 }
@@ -193,6 +180,8 @@ void CheckDecodedSize(QSize stored, int bitsPerPixel)
 
 JpegHeader ReadOtherHeader(const std::string& path, const std::string& format)
 {
+    if (format == "webp" && !IsAnimatedWebp(path))
+        return ReadWebpHeader(path);
     OpenReader open(path, format);
     const QSize upright = UprightSizeOf(open.reader, CheckedSize(open.reader, path));
     JpegHeader header;
@@ -206,6 +195,8 @@ QImage DecodeOtherArea(const std::string& path, const std::string& format, QRect
 {
     if (std::optional<QImage> png = format == "png" ? DecodePngArea(path, area) : std::nullopt)
         return *std::move(png);
+    if (format == "webp" && !IsAnimatedWebp(path))
+        return DecodeWebpArea(path, area);
     OpenReader open(path, format);
     return ReadUpright(open, path, area);
 }
@@ -214,6 +205,8 @@ QImage DecodeOtherScaled(const std::string& path, const std::string& format, QSi
 {
     if (std::optional<QImage> png = format == "png" ? DecodePngScaled(path, size) : std::nullopt)
         return *std::move(png);
+    if (format == "webp" && !IsAnimatedWebp(path))
+        return DecodeWebpScaled(path, size);
     const QImage whole = DecodeOtherArea(path, format, QRect(0, 0, INT_MAX, INT_MAX));
     const QSize target = size.boundedTo(whole.size()).expandedTo(QSize(0, 0));
     if (target.isEmpty())
@@ -228,6 +221,8 @@ JpegPreview DecodeOtherPreview(const std::string& path, const std::string& forma
 {
     if (std::optional<JpegPreview> png = format == "png" ? DecodePngPreview(path, sizeFor) : std::nullopt)
         return *std::move(png);
+    if (format == "webp" && !IsAnimatedWebp(path))
+        return DecodeWebpPreview(path, sizeFor);
     const QImage whole = DecodeOtherArea(path, format, QRect(0, 0, INT_MAX, INT_MAX));
     JpegPreview result;
     result.width = whole.width();

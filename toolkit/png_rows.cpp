@@ -1,6 +1,7 @@
 #include "toolkit/png_rows.h"
 
 #include "toolkit/failure.h"
+#include "toolkit/over_white.h"
 #include "toolkit/picture_reader.h"
 
 #include <csetjmp>
@@ -71,15 +72,6 @@ int To8(const unsigned char* big)
 {
     const int value = big[0] << 8 | big[1];
     return (value * 255 + 32895) >> 16;
-}
-
-// The pixel laid over white, as every other see-through picture is.
-QRgb OverWhite(int red, int green, int blue, int alpha)
-{
-    if (alpha == 255)
-        return qRgb(red, green, blue);
-    const auto blend = [alpha](int c) { return (c * alpha + 255 * (255 - alpha) + 127) / 255; };
-    return qRgb(blend(red), blend(green), blend(blue));
 }
 
 void ConvertRow(const RowReading& r)

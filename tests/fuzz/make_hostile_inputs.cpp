@@ -14,6 +14,7 @@
 #include "tests/support/hostile_formats.h"
 #include "tests/support/hostile_inputs.h"
 
+#include <QImageWriter>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -107,6 +108,14 @@ int main(int argc, char** argv)
         Write(folder / "formats" / (std::string("sound.") + format), hostile::Encoded(sound, format));
     Write(folder / "formats" / "sound.gif", hostile::GifBytes({sound.convertToFormat(QImage::Format_Indexed8)
                                                                       .convertToFormat(QImage::Format_RGB32)}));
+    // Lossy WebP, opaque and with a see-through part: libwebp's other decoder.
+    QImage seeThrough = sound.convertToFormat(QImage::Format_ARGB32);
+    seeThrough.setPixel(3, 2, qRgba(0, 0, 0, 0));
+    for (const auto& [name, picture] : {std::pair {"lossy.webp", sound}, std::pair {"lossy-alpha.webp", seeThrough}}) {
+        QImageWriter writer(QString::fromStdString((folder / "formats" / name).string()), "webp");
+        writer.setQuality(75);
+        writer.write(picture);
+    }
 
     const char* const lines[] = {
         "", "puzzle/washington.jpg\r\n", "pics/a.jpg\nsecond line\n", "\r\n", "a\rb\n", "no line end",
