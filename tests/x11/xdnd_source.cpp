@@ -171,7 +171,8 @@ public:
         Send(*target, atoms_.drop, 0, static_cast<long>(*time), 0, 0);
         const std::optional<XClientMessageEvent> finished = Await(atoms_.finished, *target);
         if (!finished)
-            return Fail("no XdndFinished from " + Hex(target->window) + " after XdndDrop");
+            return Fail("no XdndFinished from " + Hex(target->window) + " after XdndDrop; it asked for the data " +
+                        std::to_string(dataRequests_) + " times");
         outcome_.accepted = target->version < 5 || (finished->data.l[1] & 1);
         outcome_.action = AtomName(display_, static_cast<Atom>(finished->data.l[2]));
         return outcome_;
@@ -265,7 +266,7 @@ private:
                             reinterpret_cast<const unsigned char*>(uriList_.data()),
                             static_cast<int>(uriList_.size()));
             reply.xselection.property = property;
-            ++outcome_.dataRequests;
+            ++dataRequests_;
         } else if (request.selection == atoms_.selection && request.target == atoms_.targets) {
             const Atom offered[] = {atoms_.targets, atoms_.uriList};
             XChangeProperty(display_, request.requestor, property, XA_ATOM, 32, PropModeReplace,
@@ -282,6 +283,7 @@ private:
     std::string uriList_;
     std::chrono::steady_clock::time_point deadline_;
     DropOutcome outcome_;
+    int dataRequests_ = 0;
 };
 
 XdndSource::XdndSource(const std::string& display)

@@ -18,8 +18,6 @@ struct DropOutcome {
     /// What XdndFinished said: the target took the drop, and by which action.
     bool accepted = false;
     std::string action;
-    /// How often the target asked for the dragged file's address.
-    int dataRequests = 0;
 };
 
 /// A drag of one file as a file manager makes it, by the XDND protocol
