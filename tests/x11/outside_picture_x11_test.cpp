@@ -53,6 +53,16 @@ protected:
         return WaitUntil([&] { return WindowGeometry().width() == 68 * columns + 215; });
     }
 
+    // The box is shown before it takes the keys: a key tapped in between
+    // would reach the window beneath it.
+    bool BoxTakesKeys()
+    {
+        return WaitUntil([&] {
+            const std::vector<XSession::WindowId> boxes = X().ViewableWindowsTitled(kBoxTitle);
+            return boxes.size() == 1 && X().HasKeyboardFocus(boxes.front());
+        });
+    }
+
     // The hint's first cell, while the binoculars are held.
     QRgb HintAtFirstCell(int columns, QRgb expected)
     {
@@ -127,6 +137,7 @@ TEST_F(OutsidePictureOnX, AWebPNamedByALaterStartIsHandedToTheRunningGame)
     ChildProcess& bad = StartAnother(folder.Path(), {}, {folder.File("missing.webp")});
     ASSERT_TRUE(bad.WaitForExit(kPatience));
     ASSERT_TRUE(WaitForWindow(kBoxTitle)) << ProgramLog();
+    ASSERT_TRUE(BoxTakesKeys()) << "the box never took the keys";
     X().TapKey("Return");
     ASSERT_TRUE(WaitUntil([&] { return X().ViewableWindowsTitled(kBoxTitle).empty(); }));
     EXPECT_TRUE(LaidOutFor(8));
@@ -147,6 +158,7 @@ TEST_F(OutsidePictureOnX, APathTheGameCannotPlayShowsTheBoxAndChangesNothing)
         SCOPED_TRACE(c.label);
         StartProgram({QUILTARA_PROGRAM, c.argument}, folder.Path(), folder.File("home"));
         ASSERT_TRUE(WaitForWindow(kBoxTitle)) << ProgramLog();
+        ASSERT_TRUE(BoxTakesKeys()) << "the box never took the keys";
         X().TapKey("Return");
         ASSERT_TRUE(WaitUntil([&] { return X().ViewableWindowsTitled(kBoxTitle).empty(); }));
         ASSERT_TRUE(LaidOutFor(4)) << "laid out for " << WindowGeometry().width();
@@ -209,6 +221,7 @@ TEST_F(OutsidePictureOnX, ADroppedFileTheGameCannotPlayShowsTheBoxAndChangesNoth
         EXPECT_TRUE(drop.accepted);
         ASSERT_TRUE(WaitForWindow(kBoxTitle)) << ProgramLog();
         Screenshot("box");
+        ASSERT_TRUE(BoxTakesKeys()) << "the box never took the keys";
         X().TapKey("Return");
         ASSERT_TRUE(WaitUntil([&] { return X().ViewableWindowsTitled(kBoxTitle).empty(); }));
         EXPECT_EQ(WindowGeometry(), window);
