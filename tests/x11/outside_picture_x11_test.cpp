@@ -1,7 +1,9 @@
 // A picture handed to the real program from outside the chooser: named on
-// its command line, as a file manager's "Open with" names it, or on the
-// command line of a later start, which hands it to the running game.
+// its command line, as a file manager's "Open with" names it, on the
+// command line of a later start, which hands it to the running game, or
+// dragged from a file manager and dropped on the window.
 #include "tests/x11/program_test.h"
+#include "tests/x11/xdnd_source.h"
 
 #include "tools/jpeg_writer.h"
 
@@ -34,7 +36,7 @@ protected:
     }
 
     // 640 x 480, an 8 x 7 grid, all red, as a PNG with an upper-case suffix.
-    std::string WritePng()
+    std::string WritePng(const std::string& name = "pictures/shot.PNG")
     {
         QImage red(640, 480, QImage::Format_RGB32);
         red.fill(kRed);
@@ -42,13 +44,23 @@ protected:
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         red.save(&buffer, "PNG");
-        folder.Write("pictures/shot.PNG", bytes.toStdString());
-        return folder.File("pictures/shot.PNG");
+        folder.Write(name, bytes.toStdString());
+        return folder.File(name);
     }
 
     bool LaidOutFor(int columns)
     {
         return WaitUntil([&] { return WindowGeometry().width() == 68 * columns + 215; });
+    }
+
+    // The box is shown before it takes the keys: a key tapped in between
+    // would reach the window beneath it.
+    bool BoxTakesKeys()
+    {
+        return WaitUntil([&] {
+            const std::vector<XSession::WindowId> boxes = X().ViewableWindowsTitled(kBoxTitle);
+            return boxes.size() == 1 && X().HasKeyboardFocus(boxes.front());
+        });
     }
 
     // The hint's first cell, while the binoculars are held.
@@ -125,6 +137,7 @@ TEST_F(OutsidePictureOnX, AWebPNamedByALaterStartIsHandedToTheRunningGame)
     ChildProcess& bad = StartAnother(folder.Path(), {}, {folder.File("missing.webp")});
     ASSERT_TRUE(bad.WaitForExit(kPatience));
     ASSERT_TRUE(WaitForWindow(kBoxTitle)) << ProgramLog();
+    ASSERT_TRUE(BoxTakesKeys()) << "the box never took the keys";
     X().TapKey("Return");
     ASSERT_TRUE(WaitUntil([&] { return X().ViewableWindowsTitled(kBoxTitle).empty(); }));
     EXPECT_TRUE(LaidOutFor(8));
@@ -145,6 +158,7 @@ TEST_F(OutsidePictureOnX, APathTheGameCannotPlayShowsTheBoxAndChangesNothing)
         SCOPED_TRACE(c.label);
         StartProgram({QUILTARA_PROGRAM, c.argument}, folder.Path(), folder.File("home"));
         ASSERT_TRUE(WaitForWindow(kBoxTitle)) << ProgramLog();
+        ASSERT_TRUE(BoxTakesKeys()) << "the box never took the keys";
         X().TapKey("Return");
         ASSERT_TRUE(WaitUntil([&] { return X().ViewableWindowsTitled(kBoxTitle).empty(); }));
         ASSERT_TRUE(LaidOutFor(4)) << "laid out for " << WindowGeometry().width();
@@ -153,5 +167,66 @@ TEST_F(OutsidePictureOnX, APathTheGameCannotPlayShowsTheBoxAndChangesNothing)
         EXPECT_EQ(folder.Read("settings.dat"), "current.jpg\r\n");
         Program().Stop();
         ASSERT_TRUE(WaitUntil([&] { return X().ViewableWindowsTitled(kMainTitle).empty(); }));
+    }
+}
+
+TEST_F(OutsidePictureOnX, APictureDroppedOnTheWindowBecomesThePuzzle)
+{
+    WriteCurrentPicture();
+    // A name the file manager must percent-encode: a space, a letter beyond ASCII.
+    const std::string png = WritePng("pictures/my shot \u00fc.PNG");
+    StartServer({1280, 1024});
+    StartWindowManager();  // on a desktop the window sits in the manager's frame
+    StartProgram();
+    ASSERT_TRUE(WaitForWindow()) << ProgramLog();
+    ASSERT_TRUE(LaidOutFor(4));
+
+    XdndSource fileManager(DisplayName());
+    const DropOutcome drop = fileManager.DropFile(png, WindowGeometry().topLeft() + QPoint(56, 48));
+    ASSERT_EQ(drop.failure, "") << X().DescribeWindows() << ProgramLog();
+    EXPECT_TRUE(drop.accepted) << "XdndFinished said the drop was not taken";
+    EXPECT_EQ(drop.action, "XdndActionCopy");
+    ASSERT_TRUE(LaidOutFor(8)) << "laid out for " << WindowGeometry().width() << "\n" << ProgramLog();
+    const QPoint at = WindowGeometry().topLeft();
+    ClickAt(at + QPoint(68 * 8 + 80 + 27, 265 + 20));
+    const QPoint trayMiddle = at + QPoint(68 * 8 + 51 + 56, 95 + 49);
+    EXPECT_TRUE(WaitUntil([&] { return Near(X().PixelAt(trayMiddle), kRed); }))
+        << "the tray shows " << std::hex << X().PixelAt(trayMiddle);
+    Screenshot("tray");
+    EXPECT_TRUE(Near(HintAtFirstCell(8, kRed), kRed)) << "the hint is not the dropped PNG";
+    ASSERT_TRUE(WaitUntil([&] { return folder.Read("settings.dat").rfind(png, 0) == 0; }))
+        << folder.Read("settings.dat");
+}
+
+TEST_F(OutsidePictureOnX, ADroppedFileTheGameCannotPlayShowsTheBoxAndChangesNothing)
+{
+    WriteCurrentPicture();
+    folder.Write("notes.txt", "a shopping list, no picture\n");
+    struct Case { std::string path, label; };
+    const Case cases[] = {
+        {folder.File("missing.png"), "missing"},
+        {folder.File("notes.txt"), "no picture"},
+    };
+    StartServer({1280, 1024});
+    StartProgram();
+    ASSERT_TRUE(WaitForWindow()) << ProgramLog();
+    ASSERT_TRUE(LaidOutFor(4));
+    const QRect window = WindowGeometry();
+    XdndSource fileManager(DisplayName());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const DropOutcome drop = fileManager.DropFile(c.path, window.topLeft() + QPoint(56, 48));
+        ASSERT_EQ(drop.failure, "") << X().DescribeWindows() << ProgramLog();
+        // Taken by the window, refused by the game: the box says why.
+        EXPECT_TRUE(drop.accepted);
+        ASSERT_TRUE(WaitForWindow(kBoxTitle)) << ProgramLog();
+        Screenshot("box");
+        ASSERT_TRUE(BoxTakesKeys()) << "the box never took the keys";
+        X().TapKey("Return");
+        ASSERT_TRUE(WaitUntil([&] { return X().ViewableWindowsTitled(kBoxTitle).empty(); }));
+        EXPECT_EQ(WindowGeometry(), window);
+        EXPECT_TRUE(Near(HintAtFirstCell(4, kBlue), kBlue)) << "the current picture is gone";
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_EQ(folder.Read("settings.dat"), "current.jpg\r\n");
     }
 }

@@ -58,6 +58,8 @@ protected:
     ChildProcess& StartAnother(const std::string& workingDirectory, const std::vector<std::string>& environment = {},
                                const std::vector<std::string>& arguments = {});
     XSession& X() { return *session_; }
+    /// The private server's display name, for a client of the case's own.
+    const std::string& DisplayName() const { return server_->DisplayName(); }
     ChildProcess& Program() { return *program_; }
 
     /// Waits until exactly one window with this title is on the screen.

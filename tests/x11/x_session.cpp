@@ -327,6 +327,35 @@ void XSession::Activate(WindowId window)
     XSync(display_, False);
 }
 
+bool XSession::HasKeyboardFocus(WindowId window)
+{
+    const Window root = DefaultRootWindow(display_);
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    if (focus == PointerRoot) {
+        Window rootUnder = 0, child = None;
+        int rootX = 0, rootY = 0, x = 0, y = 0;
+        unsigned buttons = 0;
+        XQueryPointer(display_, root, &rootUnder, &child, &rootX, &rootY, &x, &y, &buttons);
+        focus = child;
+    }
+    // Up from the focus: the window itself, or one of its children.
+    while (focus != None && focus != PointerRoot && focus != root) {
+        if (focus == window)
+            return true;
+        Window rootOfTree = 0, parent = None;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display_, focus, &rootOfTree, &parent, &children, &count))
+            return false;
+        if (children)
+            XFree(children);
+        focus = parent;
+    }
+    return false;
+}
+
 void XSession::WatchMoveRequests()
 {
     // A request to the window manager is sent to the root window for every

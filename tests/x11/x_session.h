@@ -56,6 +56,11 @@ public:
     /// Asks the window manager to bring the window back and give it the
     /// focus, as a click on its taskbar entry does (_NET_ACTIVE_WINDOW).
     void Activate(WindowId window);
+    /// True while keys go to the window: the keyboard's focus is on it or
+    /// inside it, or it is under the pointer while the focus follows the
+    /// pointer. A window is shown before it takes the focus; a key tapped in
+    /// between reaches whatever had it.
+    bool HasKeyboardFocus(WindowId window);
 
     /// True while another client holds the pointer grabbed, as a window
     /// manager does while it moves a window. Never call it while a client
