@@ -75,6 +75,22 @@ protected:
         X().Release();
         return seen;
     }
+    // The red 8 x 7 picture at `path` is the puzzle and can be played: the
+    // lamp starts its game (taken as a chosen picture is, it waits for the
+    // player), the tray offers a piece of it, the hint shows it, and it is
+    // the picture the next start opens.
+    void ExpectPlayableRedPuzzle(const std::string& path, const char* way)
+    {
+        const QPoint at = WindowGeometry().topLeft();
+        ClickAt(at + QPoint(68 * 8 + 80 + 27, 265 + 20));
+        const QPoint trayMiddle = at + QPoint(68 * 8 + 51 + 56, 95 + 49);
+        EXPECT_TRUE(WaitUntil([&] { return Near(X().PixelAt(trayMiddle), kRed); }))
+            << way << ": the tray shows " << std::hex << X().PixelAt(trayMiddle);
+        Screenshot("tray");
+        EXPECT_TRUE(Near(HintAtFirstCell(8, kRed), kRed)) << way << ": the hint is not the picture";
+        EXPECT_TRUE(WaitUntil([&] { return folder.Read("settings.dat").rfind(path, 0) == 0; }))
+            << way << ": " << folder.Read("settings.dat");
+    }
 };
 
 }  // namespace
@@ -87,18 +103,7 @@ TEST_F(OutsidePictureOnX, APngOnTheCommandLineBecomesThePuzzle)
     StartProgram({QUILTARA_PROGRAM, "file://" + png}, folder.Path(), folder.File("home"));
     ASSERT_TRUE(WaitForWindow()) << ProgramLog();
     ASSERT_TRUE(LaidOutFor(8)) << "laid out for " << WindowGeometry().width();
-    // Taken as a chosen picture is, its game waits for the lamp: start it;
-    // the tray then offers a piece of the PNG.
-    const QPoint at = WindowGeometry().topLeft();
-    ClickAt(at + QPoint(68 * 8 + 80 + 27, 265 + 20));
-    const QPoint trayMiddle = at + QPoint(68 * 8 + 51 + 56, 95 + 49);
-    EXPECT_TRUE(WaitUntil([&] { return Near(X().PixelAt(trayMiddle), kRed); }))
-        << "the tray shows " << std::hex << X().PixelAt(trayMiddle);
-    Screenshot("tray");
-    EXPECT_TRUE(Near(HintAtFirstCell(8, kRed), kRed)) << "the hint is not the PNG";
-    // Taken as a chosen picture is: it is the one the next start opens.
-    ASSERT_TRUE(WaitUntil([&] { return folder.Read("settings.dat").rfind(png, 0) == 0; }))
-        << folder.Read("settings.dat");
+    ExpectPlayableRedPuzzle(png, "the command line's PNG");
 }
 
 TEST_F(OutsidePictureOnX, AWebPNamedByALaterStartIsHandedToTheRunningGame)
@@ -123,15 +128,8 @@ TEST_F(OutsidePictureOnX, AWebPNamedByALaterStartIsHandedToTheRunningGame)
     EXPECT_EQ(Describe(ending), "exit status 0");
     ASSERT_TRUE(LaidOutFor(8)) << "laid out for " << WindowGeometry().width() << "\n" << ProgramLog();
     EXPECT_EQ(X().ViewableWindowsTitled(kMainTitle).size(), 1u) << "a second game started";
-    const QPoint at = WindowGeometry().topLeft();
-    ClickAt(at + QPoint(68 * 8 + 80 + 27, 265 + 20));
-    const QPoint trayMiddle = at + QPoint(68 * 8 + 51 + 56, 95 + 49);
-    EXPECT_TRUE(WaitUntil([&] { return Near(X().PixelAt(trayMiddle), kRed); }))
-        << "the tray shows " << std::hex << X().PixelAt(trayMiddle);
-    EXPECT_TRUE(Near(HintAtFirstCell(8, kRed), kRed)) << "the hint is not the WebP";
     const std::string sent = folder.File("pictures/sent.webp");
-    ASSERT_TRUE(WaitUntil([&] { return folder.Read("settings.dat").rfind(sent, 0) == 0; }))
-        << folder.Read("settings.dat");
+    ExpectPlayableRedPuzzle(sent, "the handed WebP");
 
     // One the game cannot play: the box, and the puzzle stays.
     ChildProcess& bad = StartAnother(folder.Path(), {}, {folder.File("missing.webp")});
@@ -187,15 +185,7 @@ TEST_F(OutsidePictureOnX, APictureDroppedOnTheWindowBecomesThePuzzle)
     EXPECT_TRUE(drop.accepted) << "XdndFinished said the drop was not taken";
     EXPECT_EQ(drop.action, "XdndActionCopy");
     ASSERT_TRUE(LaidOutFor(8)) << "laid out for " << WindowGeometry().width() << "\n" << ProgramLog();
-    const QPoint at = WindowGeometry().topLeft();
-    ClickAt(at + QPoint(68 * 8 + 80 + 27, 265 + 20));
-    const QPoint trayMiddle = at + QPoint(68 * 8 + 51 + 56, 95 + 49);
-    EXPECT_TRUE(WaitUntil([&] { return Near(X().PixelAt(trayMiddle), kRed); }))
-        << "the tray shows " << std::hex << X().PixelAt(trayMiddle);
-    Screenshot("tray");
-    EXPECT_TRUE(Near(HintAtFirstCell(8, kRed), kRed)) << "the hint is not the dropped PNG";
-    ASSERT_TRUE(WaitUntil([&] { return folder.Read("settings.dat").rfind(png, 0) == 0; }))
-        << folder.Read("settings.dat");
+    ExpectPlayableRedPuzzle(png, "the dropped PNG");
 }
 
 TEST_F(OutsidePictureOnX, ADroppedFileTheGameCannotPlayShowsTheBoxAndChangesNothing)
