@@ -463,7 +463,7 @@ TEST_F(ImageChooserTest, TabReachesEveryControlReturnAcceptsAndEscapeCancels)
     // The listing no longer waits for the event loop, so the window may not
     // be active yet: focus lands once it is.
     form.ShellTreeView1->setFocus();
-    ASSERT_TRUE(WaitUntil([&] { return form.ShellTreeView1->hasFocus(); }, 1000));
+    ASSERT_TRUE(WaitUntil([&] { return form.ShellTreeView1->hasFocus(); }));
     for (int step = 1; step <= 5; ++step) {
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QApplication::sendEvent(QApplication::focusWidget(), &tab);
@@ -500,7 +500,7 @@ TEST_F(ImageChooserTest, TabReachesEveryControlReturnAcceptsAndEscapeCancels)
         else
             form.ShellListView1->clearSelection();
         c.focus->setFocus();
-        ASSERT_TRUE(WaitUntil([&] { return c.focus->hasFocus(); }, 1000));
+        ASSERT_TRUE(WaitUntil([&] { return c.focus->hasFocus(); }));
         QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
         QApplication::sendEvent(c.focus, &press);
         EXPECT_EQ(form.result(), c.result);
