@@ -12,6 +12,7 @@
 #include "chooser/preview_fit.h"
 #include "tests/support/failure_text.h"
 #include "tests/support/resource_probe.h"
+#include "tests/support/row_decodes.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -147,43 +148,6 @@ QImage QtDecode(const std::string& path)
     return picture;
 }
 
-// Equal pictures, or where they first differ.
-testing::AssertionResult Same(const QImage& actual, const QImage& expected)
-{
-    if (actual.size() != expected.size() || actual.format() != expected.format())
-        return testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height() << " format "
-                                           << actual.format() << ", expected " << expected.width() << "x"
-                                           << expected.height() << " format " << expected.format();
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if (actual.pixel(x, y) != expected.pixel(x, y))
-                return testing::AssertionFailure() << "at " << x << "," << y << ": " << std::hex << actual.pixel(x, y)
-                                                   << ", expected " << expected.pixel(x, y);
-    return testing::AssertionSuccess();
-}
-
-QImage Averaged(const QImage& picture, QSize size)
-{
-    toolkit::AreaAverager averager(picture.size(), size);
-    for (int y = 0; y < picture.height(); ++y)
-        averager.AddRow(reinterpret_cast<const QRgb*>(picture.constScanLine(y)));
-    return averager.Result();
-}
-
-// Every decode the game makes of the 256 x 256 TIFF at `path` agrees with `expected`.
-void ExpectEveryDecodeGives(const std::string& path, const QImage& expected)
-{
-    EXPECT_EQ(toolkit::UprightSize(toolkit::ReadJpegHeader(path)), expected.size());
-    EXPECT_TRUE(Same(toolkit::DecodeUprightTopLeft(path, 5000, 5000), expected));
-    EXPECT_TRUE(Same(toolkit::DecodeUprightTopLeft(path, 100, 70), expected.copy(0, 0, 100, 70)));
-    EXPECT_TRUE(
-        Same(toolkit::DecodeOtherArea(path, "tiff", QRect(30, 200, 100, 70)), expected.copy(30, 200, 100, 56)));
-    const toolkit::JpegPreview preview = toolkit::DecodeUprightPreview(path, chooser::PreviewSize);
-    EXPECT_EQ(QSize(preview.width, preview.height), expected.size());
-    EXPECT_TRUE(Same(preview.preview, toolkit::StretchNearest(expected, chooser::PreviewSize(256, 256))));
-    EXPECT_TRUE(Same(toolkit::DecodeUprightScaled(path, {100, 37}), Averaged(expected, {100, 37})));
-}
-
 // An uncompressed 8-bit RGB TIFF laid out as cameras write it: the
 // directory first, then the rows in strips of `rowsPerStrip`, so that
 // cutting it cuts the rows and leaves the directory whole.
@@ -273,7 +237,6 @@ TEST(TiffRows, EveryKindOfTiffIsReadAsQtReadItThroughEveryDecode)
         // Still decoded whole by Qt's reader.
         {"tiled", With(Kind(PHOTOMETRIC_RGB, 3, 8), [](TiffSpec& s) { s.tiled = true; }), false},
         {"planes", With(Kind(PHOTOMETRIC_RGB, 3, 8), [](TiffSpec& s) { s.planar = true; }), false},
-        {"rgba of 16 bits associated", Kind(PHOTOMETRIC_RGB, 4, 16, EXTRASAMPLE_ASSOCALPHA), false},
         {"rgb and an unspecified sample", Kind(PHOTOMETRIC_RGB, 4, 8, EXTRASAMPLE_UNSPECIFIED), false},
     };
     for (const Case& c : cases) {
@@ -283,8 +246,16 @@ TEST(TiffRows, EveryKindOfTiffIsReadAsQtReadItThroughEveryDecode)
         EXPECT_EQ(toolkit::TiffRows(path).Common(), c.byRows);
         const QImage expected = QtDecode(path);
         ASSERT_EQ(expected.size(), QSize(256, 256));
-        ExpectEveryDecodeGives(path, expected);
+        ExpectEveryDecodeGives(path, "tiff", expected, chooser::PreviewSize);
     }
+
+    // Qt's reader divides 16-bit associated alpha out in steps whose rounding
+    // depends on the width converted at once (a band of it can differ from
+    // the whole by one), so that kind is left to it, whole.
+    const std::string path = folder.File("t.tif");
+    WriteTiff(path, Kind(PHOTOMETRIC_RGB, 4, 16, EXTRASAMPLE_ASSOCALPHA));
+    EXPECT_FALSE(toolkit::TiffRows(path).Common());
+    EXPECT_TRUE(Same(toolkit::DecodeUprightTopLeft(path, 5000, 5000), QtDecode(path)));
 }
 
 TEST(TiffRows, DamagedAndCutFilesAreRefusedExactlyWhenQtsWholeDecodeFailed)

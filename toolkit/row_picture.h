@@ -4,7 +4,8 @@
 // make and one row: the area the cut takes, the whole picture shrunk, and
 // the chooser's preview. Each reads every row, so a damaged file is refused
 // as a whole decode refuses it, and each gives what picture_reader.h's
-// decodes of the same name give. Only the decoders include this.
+// decodes of the same name give; the pictures come as jpeg_rows.h's
+// RowSource. Only the decoders include this.
 
 #include "toolkit/jpeg_preview.h"
 #include "toolkit/jpeg_rows.h"
@@ -13,26 +14,8 @@
 #include <QRect>
 #include <QSize>
 #include <string>
-#include <vector>
 
 namespace toolkit {
-
-/// A picture file whose stored rows can be read one at a time, top down.
-class RowSource {
-public:
-    virtual QSize Stored() const = 0;
-
-    /// How the stored picture turns upright (1 to 8, as Exif counts).
-    virtual int Orientation() const = 0;
-
-    /// Hands `sink` each of `rows` (ascending, each once) as 32-bit RGB,
-    /// reading every row so that a damaged file is refused (Failure) whatever
-    /// rows are wanted. Called once.
-    virtual void Read(const std::vector<int>& rows, RowSink& sink) = 0;
-
-protected:
-    ~RowSource() = default;
-};
 
 /// As DecodeOtherArea: `area` of the upright picture (clipped to it) as
 /// Format_RGB32. `path` names the file in a refusal.
