@@ -2,10 +2,7 @@
 // Qt's reader gave through every decode, damaged and cut files are refused
 // exactly when Qt's whole decode fails, and the corner of a large PNG holds
 // about the corner, not the picture.
-#include "toolkit/jpeg_file.h"
 #include "toolkit/jpeg_upright.h"
-#include "toolkit/area_average.h"
-#include "toolkit/nearest_stretch.h"
 #include "toolkit/picture_reader.h"
 #include "chooser/preview_fit.h"
 #include "tests/support/failure_text.h"
@@ -266,18 +263,8 @@ TEST(PngRows, DamagedAndCutFilesAreRefusedExactlyWhenQtsWholeDecodeFailed)
         SCOPED_TRACE("damaged file " + std::to_string(i));
         folder.Write("d.png", damaged[i]);
         const std::string path = folder.File("d.png");
-        const QImage expected = QtDecode(damaged[i]);
-        if (expected.isNull()) {
+        if (ExpectRefusedExactlyWhenQtRefused(path, QtDecode(damaged[i]), chooser::PreviewSize))
             ++refused;
-            const std::string text = toolkit::UnreadablePictureText(path);
-            EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightTopLeft(path, 10, 10); }), text);
-            EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightScaled(path, {10, 10}); }), text);
-            EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightPreview(path, chooser::PreviewSize); }), text);
-        } else {
-            QImage decoded;
-            EXPECT_EQ(FailureText([&] { decoded = toolkit::DecodeUprightTopLeft(path, 50, 50); }), "(no failure)");
-            EXPECT_TRUE(Same(decoded, expected));
-        }
     }
     // Most damage is caught; only changes to what no decode checks pass.
     EXPECT_GT(refused, static_cast<int>(damaged.size()) * 3 / 4);

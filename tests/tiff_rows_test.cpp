@@ -2,10 +2,7 @@
 // Qt's reader gave through every decode and go by rows, the rest are still
 // left to Qt's reader, damaged and cut files are refused exactly when Qt's
 // whole decode fails, and the corner of a large TIFF holds about the corner.
-#include "toolkit/area_average.h"
-#include "toolkit/jpeg_file.h"
 #include "toolkit/jpeg_upright.h"
-#include "toolkit/nearest_stretch.h"
 #include "toolkit/over_white.h"
 #include "toolkit/picture_reader.h"
 #include "toolkit/tiff_rows.h"
@@ -266,6 +263,7 @@ TEST(TiffRows, DamagedAndCutFilesAreRefusedExactlyWhenQtsWholeDecodeFailed)
     const std::string whole = DirectoryFirstTiff(40, 30, 4);
     for (std::size_t length = 300; length < whole.size(); length += 37)
         damaged.push_back(whole.substr(0, length));
+    const std::size_t cuts = damaged.size();
     // Bytes changed in the strips of a compressed file, its directory kept.
     TiffSpec spec = With(Kind(PHOTOMETRIC_RGB, 3, 8), [](TiffSpec& s) { s.compression = COMPRESSION_LZW; });
     spec.width = 40;
@@ -277,26 +275,20 @@ TEST(TiffRows, DamagedAndCutFilesAreRefusedExactlyWhenQtsWholeDecodeFailed)
         changed[at] = static_cast<char>(changed[at] ^ 0x41);
         damaged.push_back(changed);
     }
-    int refused = 0;
+    std::size_t refused = 0;
+    std::size_t cutsRefused = 0;
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         SCOPED_TRACE("damaged file " + std::to_string(i));
         folder.Write("d.tif", damaged[i]);
         const std::string path = folder.File("d.tif");
-        const QImage expected = QtDecode(path);
-        if (expected.isNull()) {
+        if (ExpectRefusedExactlyWhenQtRefused(path, QtDecode(path), chooser::PreviewSize)) {
             ++refused;
-            const std::string text = toolkit::UnreadablePictureText(path);
-            EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightTopLeft(path, 10, 10); }), text);
-            EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightScaled(path, {10, 10}); }), text);
-            EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightPreview(path, chooser::PreviewSize); }), text);
-        } else {
-            QImage decoded;
-            EXPECT_EQ(FailureText([&] { decoded = toolkit::DecodeUprightTopLeft(path, 50, 50); }), "(no failure)");
-            EXPECT_TRUE(Same(decoded, expected));
+            cutsRefused += i < cuts ? 1 : 0;
         }
     }
     // Every cut file is refused, and most damage is caught.
-    EXPECT_GT(refused, static_cast<int>(damaged.size()) / 2);
+    EXPECT_EQ(cutsRefused, cuts);
+    EXPECT_GT(refused, damaged.size() / 2);
     folder.Write("whole.tif", whole);
     EXPECT_TRUE(toolkit::TiffRows(folder.File("whole.tif")).Common());
     EXPECT_TRUE(Same(toolkit::DecodeUprightTopLeft(folder.File("whole.tif"), 50, 50), QtDecode(folder.File("whole.tif"))));

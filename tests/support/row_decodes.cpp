@@ -1,5 +1,6 @@
 #include "tests/support/row_decodes.h"
 
+#include "tests/support/failure_text.h"
 #include "toolkit/area_average.h"
 #include "toolkit/jpeg_file.h"
 #include "toolkit/jpeg_upright.h"
@@ -44,6 +45,22 @@ void ExpectEveryDecodeGives(const std::string& path, const std::string& format, 
     EXPECT_EQ(QSize(preview.width, preview.height), expected.size());
     EXPECT_TRUE(Same(preview.preview, toolkit::StretchNearest(expected, sizeFor(256, 256))));
     EXPECT_TRUE(Same(toolkit::DecodeUprightScaled(path, {100, 37}), Averaged(expected, {100, 37})));
+}
+
+bool ExpectRefusedExactlyWhenQtRefused(const std::string& path, const QImage& qtDecode,
+                                       toolkit::PreviewSizeRule sizeFor)
+{
+    if (qtDecode.isNull()) {
+        const std::string text = toolkit::UnreadablePictureText(path);
+        EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightTopLeft(path, 10, 10); }), text);
+        EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightScaled(path, {10, 10}); }), text);
+        EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightPreview(path, sizeFor); }), text);
+        return true;
+    }
+    QImage decoded;
+    EXPECT_EQ(FailureText([&] { decoded = toolkit::DecodeUprightTopLeft(path, 50, 50); }), "(no failure)");
+    EXPECT_TRUE(Same(decoded, qtDecode));
+    return false;
 }
 
 }  // namespace testing_support

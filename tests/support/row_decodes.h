@@ -25,4 +25,10 @@ QImage Averaged(const QImage& picture, QSize size);
 void ExpectEveryDecodeGives(const std::string& path, const std::string& format, const QImage& expected,
                             toolkit::PreviewSizeRule sizeFor);
 
+/// A damaged file at `path`: when Qt's whole decode of it, `qtDecode`, is
+/// null every decode refuses it as unreadable, else its top left decodes as
+/// Qt decoded it. True when it was refused.
+bool ExpectRefusedExactlyWhenQtRefused(const std::string& path, const QImage& qtDecode,
+                                       toolkit::PreviewSizeRule sizeFor);
+
 }  // namespace testing_support
