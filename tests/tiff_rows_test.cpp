@@ -147,8 +147,9 @@ QImage QtDecode(const std::string& path)
 
 // An uncompressed 8-bit RGB TIFF laid out as cameras write it: the
 // directory first, then the rows in strips of `rowsPerStrip`, so that
-// cutting it cuts the rows and leaves the directory whole.
-std::string DirectoryFirstTiff(int width, int height, int rowsPerStrip)
+// cutting it cuts the rows and leaves the directory whole. Only the first
+// `rowsWritten` rows are there when it is not -1.
+std::string DirectoryFirstTiff(int width, int height, int rowsPerStrip, int rowsWritten = -1)
 {
     const auto put = [](std::string& out, std::uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i)
@@ -189,7 +190,7 @@ std::string DirectoryFirstTiff(int width, int height, int rowsPerStrip)
         put(out, dataAt + static_cast<std::uint32_t>(i * rowsPerStrip) * rowBytes, 4);
     for (int i = 0; i < strips; ++i)
         put(out, static_cast<std::uint32_t>(std::min(rowsPerStrip, height - i * rowsPerStrip)) * rowBytes, 4);
-    for (int y = 0; y < height; ++y)
+    for (int y = 0; y < (rowsWritten < 0 ? height : rowsWritten); ++y)
         for (std::uint32_t i = 0; i < rowBytes; ++i)
             out.push_back(static_cast<char>(i * 7 + static_cast<std::uint32_t>(y) * 13));
     return out;
@@ -292,6 +293,42 @@ TEST(TiffRows, DamagedAndCutFilesAreRefusedExactlyWhenQtsWholeDecodeFailed)
     folder.Write("whole.tif", whole);
     EXPECT_TRUE(toolkit::TiffRows(folder.File("whole.tif")).Common());
     EXPECT_TRUE(Same(toolkit::DecodeUprightTopLeft(folder.File("whole.tif"), 50, 50), QtDecode(folder.File("whole.tif"))));
+}
+
+TEST(TiffRows, TheBoundsAreKeptBeforeAnyPixelIsRead)
+{
+    TempFolder folder;
+    struct Case {
+        std::string name;
+        int width;
+        int height;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"past the most", 10001, 10000, true},
+        {"at the most", 10000, 10000, false},
+        {"side too long", 65501, 10, true},
+        {"side at the most", 65500, 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The directory of a picture this large and its first rows only: a
+        // picture within the bounds is refused as cut, one past them by its size.
+        folder.Write("b.tif", DirectoryFirstTiff(c.width, c.height, 8, 2));
+        const std::string path = folder.File("b.tif");
+        if (!c.refused) {
+            EXPECT_TRUE(toolkit::TiffRows(path).Common());
+        }
+        const std::string expected = c.refused ? toolkit::TooManyPixelsText(c.width, c.height)
+                                               : toolkit::UnreadablePictureText(path);
+        ResourceProbe probe;
+        EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightTopLeft(path, 100, 100); }), expected);
+        EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightScaled(path, {100, 100}); }), expected);
+        EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightPreview(path, chooser::PreviewSize); }), expected);
+        if (probe.Valid()) {
+            EXPECT_LT(probe.PeakGrowthMegabytes(), 20);
+        }
+    }
 }
 
 TEST(TiffRows, TheCornerOfALargeTiffHoldsAboutTheCorner)
