@@ -7,6 +7,8 @@
 
 #include <QRgb>
 
+#include <algorithm>
+#include <climits>
 #include <cstdarg>
 #include <cstdint>
 #include <cstring>
@@ -243,6 +245,21 @@ TiffRows::TiffRows(const std::string& path)
     reader_->layout = CommonLayout(reader_->tiff);
     if (reader_->layout)
         CheckDecodedSize(Stored(), reader_->layout->bitsPerPixel);
+    else
+        RefuseHugeBuffers();
+}
+
+void TiffRows::RefuseHugeBuffers() const
+{
+    // libtiff decodes a strip or tile whole into a buffer sized by what the
+    // directory claims (samples a pixel times the strip's rows): one past the
+    // bytes any decoded picture may take is refused before Qt's reader has
+    // libtiff allocate it.
+    const std::uint64_t most = static_cast<std::uint64_t>(kMaxDecodedPixels) * 4;
+    const std::uint64_t buffer =
+        TIFFIsTiled(reader_->tiff) ? TIFFTileSize64(reader_->tiff) : TIFFStripSize64(reader_->tiff);
+    if (buffer > most)
+        throw Failure(UnreadablePictureText(path_));
 }
 
 TiffRows::~TiffRows() = default;

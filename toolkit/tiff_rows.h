@@ -22,7 +22,9 @@ class TiffRows final : public RowSource {
 public:
     /// Opens the file as OpenJpegFile does and reads the first directory.
     /// Throws Failure TooManyPixelsText for a common picture past the bounds
-    /// of every other picture, before any pixel is allocated.
+    /// of every other picture, before any pixel is allocated, and
+    /// UnreadablePictureText for any other whose strips or tiles claim more
+    /// bytes than a decoded picture may take.
     explicit TiffRows(const std::string& path);
     ~TiffRows();
     TiffRows(const TiffRows&) = delete;
@@ -48,6 +50,8 @@ public:
     void Read(const std::vector<int>& rows, RowSink& sink) override;
 
 private:
+    void RefuseHugeBuffers() const;
+
     std::string path_;
     FileHandle file_;
     std::unique_ptr<TiffReader> reader_;
