@@ -240,9 +240,10 @@ TiffRows::TiffRows(const std::string& path)
     reader_->tiff = TIFFClientOpenExt(path.c_str(), "rm", file_.get(), ReadBytes, WriteNothing, Seek, CloseNothing,
                                       Size, MapNothing, UnmapNothing, options);
     TIFFOpenOptionsFree(options);
-    if (reader_->tiff == nullptr || reader_->failed)
+    if (reader_->tiff == nullptr)
         return;
-    reader_->layout = CommonLayout(reader_->tiff);
+    if (!reader_->failed)
+        reader_->layout = CommonLayout(reader_->tiff);
     if (reader_->layout)
         CheckDecodedSize(Stored(), reader_->layout->bitsPerPixel);
     else
