@@ -300,13 +300,7 @@ TEST(PngRows, TheBoundsAreKeptBeforeAnyPixelIsRead)
         const std::string path = folder.File("b.png");
         const std::string expected = c.refused ? toolkit::TooManyPixelsText(c.width, c.height)
                                                : toolkit::UnreadablePictureText(path);
-        ResourceProbe probe;
-        EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightTopLeft(path, 100, 100); }), expected);
-        EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightScaled(path, {100, 100}); }), expected);
-        EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightPreview(path, chooser::PreviewSize); }), expected);
-        if (probe.Valid()) {
-            EXPECT_LT(probe.PeakGrowthMegabytes(), 20);
-        }
+        ExpectEveryDecodeRefuses(path, expected, chooser::PreviewSize);
     }
 }
 

@@ -321,13 +321,7 @@ TEST(TiffRows, TheBoundsAreKeptBeforeAnyPixelIsRead)
         }
         const std::string expected = c.refused ? toolkit::TooManyPixelsText(c.width, c.height)
                                                : toolkit::UnreadablePictureText(path);
-        ResourceProbe probe;
-        EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightTopLeft(path, 100, 100); }), expected);
-        EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightScaled(path, {100, 100}); }), expected);
-        EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightPreview(path, chooser::PreviewSize); }), expected);
-        if (probe.Valid()) {
-            EXPECT_LT(probe.PeakGrowthMegabytes(), 20);
-        }
+        ExpectEveryDecodeRefuses(path, expected, chooser::PreviewSize);
     }
 }
 
@@ -375,14 +369,7 @@ TEST(TiffRows, AStripClaimedPastTheBoundsIsRefusedBeforeItIsAllocated)
         SCOPED_TRACE(c.name);
         folder.Write("huge-strip.tif", c.bytes);
         const std::string path = folder.File("huge-strip.tif");
-        const std::string text = toolkit::UnreadablePictureText(path);
-        ResourceProbe probe;
-        EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightTopLeft(path, 10, 10); }), text);
-        EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightScaled(path, {10, 10}); }), text);
-        EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightPreview(path, chooser::PreviewSize); }), text);
-        if (probe.Valid()) {
-            EXPECT_LT(probe.PeakGrowthMegabytes(), 20);
-        }
+        ExpectEveryDecodeRefuses(path, toolkit::UnreadablePictureText(path), chooser::PreviewSize);
     }
 }
 

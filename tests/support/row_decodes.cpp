@@ -1,6 +1,7 @@
 #include "tests/support/row_decodes.h"
 
 #include "tests/support/failure_text.h"
+#include "tests/support/resource_probe.h"
 #include "toolkit/area_average.h"
 #include "toolkit/jpeg_file.h"
 #include "toolkit/jpeg_upright.h"
@@ -47,14 +48,22 @@ void ExpectEveryDecodeGives(const std::string& path, const std::string& format, 
     EXPECT_TRUE(Same(toolkit::DecodeUprightScaled(path, {100, 37}), Averaged(expected, {100, 37})));
 }
 
+void ExpectEveryDecodeRefuses(const std::string& path, const std::string& text, toolkit::PreviewSizeRule sizeFor)
+{
+    ResourceProbe probe;
+    EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightTopLeft(path, 100, 100); }), text);
+    EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightScaled(path, {100, 100}); }), text);
+    EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightPreview(path, sizeFor); }), text);
+    if (probe.Valid()) {
+        EXPECT_LT(probe.PeakGrowthMegabytes(), 20);
+    }
+}
+
 bool ExpectRefusedExactlyWhenQtRefused(const std::string& path, const QImage& qtDecode,
                                        toolkit::PreviewSizeRule sizeFor)
 {
     if (qtDecode.isNull()) {
-        const std::string text = toolkit::UnreadablePictureText(path);
-        EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightTopLeft(path, 10, 10); }), text);
-        EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightScaled(path, {10, 10}); }), text);
-        EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightPreview(path, sizeFor); }), text);
+        ExpectEveryDecodeRefuses(path, toolkit::UnreadablePictureText(path), sizeFor);
         return true;
     }
     QImage decoded;

@@ -25,6 +25,11 @@ QImage Averaged(const QImage& picture, QSize size);
 void ExpectEveryDecodeGives(const std::string& path, const std::string& format, const QImage& expected,
                             toolkit::PreviewSizeRule sizeFor);
 
+/// Every decode of the file at `path` (the top left, a shrunk copy, the
+/// preview by `sizeFor`) refuses it with `text`, none growing the process by
+/// 20 MB or more on the way.
+void ExpectEveryDecodeRefuses(const std::string& path, const std::string& text, toolkit::PreviewSizeRule sizeFor);
+
 /// A damaged file at `path`: when Qt's whole decode of it, `qtDecode`, is
 /// null every decode refuses it as unreadable, else its top left decodes as
 /// Qt decoded it. True when it was refused.
