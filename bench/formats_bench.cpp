@@ -1,4 +1,4 @@
-// Pictures in PNG and WebP against the same photo as JPEG, in the same run:
+// Pictures in PNG, WebP and TIFF against the same photo as JPEG, in the same run:
 // the build of the largest grid (its top-left corner), of a small grid and
 // of the whole picture, in processor time and peak memory; and the longest
 // stall of the chooser's window while the player steps through a folder of
@@ -52,6 +52,8 @@ void Save(const QImage& picture, const std::string& path, const char* format, in
 {
     QImageWriter writer(QString::fromStdString(path), format);
     writer.setQuality(quality);
+    if (std::string(format) == "tif")
+        writer.setCompression(1);  // LZW, as most TIFFs are kept
     if (!writer.write(picture))
         std::printf("could not write %s\n", path.c_str());
 }
@@ -103,6 +105,7 @@ int main(int, char** argv)
         const QImage photo = toolkit::DecodeJpeg(jpeg);
         Save(photo, (folder / "6000x4000.png").string(), "png", 50);
         Save(photo, (folder / "6000x4000.webp").string(), "webp", 90);
+        Save(photo, (folder / "6000x4000.tif").string(), "tif", 0);
     }
     const toolkit::ImageList masks = puzzle::MakeOutlineTemplates();
     const QImage boardBackground = toolkit::DecodeJpeg(background).convertToFormat(QImage::Format_RGB32);
@@ -125,7 +128,7 @@ int main(int, char** argv)
     std::printf("%-16s %-6s %10s %12s %10s %12s\n", "build", "format", "ms", "x JPEG", "peak MB", "x JPEG");
     for (const Way& way : ways) {
         double jpegMs = 0, jpegMb = 0;
-        for (const char* format : {"jpg", "png", "webp"}) {
+        for (const char* format : {"jpg", "png", "webp", "tif"}) {
             const std::string path = (folder / (std::string("6000x4000.") + format)).string();
             const auto build = [&] { Build(path, background, boardBackground, masks, way.grid, way.whole); };
             const double ms = MedianMs(build, 3);
@@ -145,7 +148,7 @@ int main(int, char** argv)
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     constexpr int kPictures = 4;
-    for (const char* format : {"jpg", "png", "webp"}) {
+    for (const char* format : {"jpg", "png", "webp", "tif"}) {
         const fs::path pictures = folder / (std::string("chooser-") + format);
         fs::create_directories(pictures);
         const std::string first = (pictures / (std::string("0.") + format)).string();
@@ -166,6 +169,9 @@ int main(int, char** argv)
     const double webpStall = LongestPreviewStallMs((folder / "chooser-webp").string(), kPictures);
     std::printf("%-8s %10.1f ms  %6.2f x JPEG  %6.2f x a 60 Hz frame\n", "webp", webpStall, webpStall / jpegStall,
                 webpStall / (1000.0 / 60));
+    const double tiffStall = LongestPreviewStallMs((folder / "chooser-tif").string(), kPictures);
+    std::printf("%-8s %10.1f ms  %6.2f x JPEG  %6.2f x a 60 Hz frame\n", "tif", tiffStall, tiffStall / jpegStall,
+                tiffStall / (1000.0 / 60));
     fs::remove_all(folder);
     return 0;
 }

@@ -2,15 +2,13 @@
 // Qt's reader gave through every decode, damaged and cut files are refused
 // exactly when Qt's whole decode fails, and the corner of a large PNG holds
 // about the corner, not the picture.
-#include "toolkit/jpeg_file.h"
 #include "toolkit/jpeg_upright.h"
-#include "toolkit/area_average.h"
-#include "toolkit/nearest_stretch.h"
 #include "toolkit/picture_reader.h"
 #include "chooser/preview_fit.h"
 #include "tests/support/failure_text.h"
 #include "tests/support/hostile_formats.h"
 #include "tests/support/resource_probe.h"
+#include "tests/support/row_decodes.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -185,44 +183,6 @@ QImage QtDecode(const std::string& bytes)
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
-// Equal pictures, or where they first differ.
-testing::AssertionResult Same(const QImage& actual, const QImage& expected)
-{
-    if (actual.size() != expected.size() || actual.format() != expected.format())
-        return testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height() << " format "
-                                           << actual.format() << ", expected " << expected.width() << "x"
-                                           << expected.height() << " format " << expected.format();
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if (actual.pixel(x, y) != expected.pixel(x, y))
-                return testing::AssertionFailure() << "at " << x << "," << y << ": " << std::hex << actual.pixel(x, y)
-                                                   << ", expected " << expected.pixel(x, y);
-    return testing::AssertionSuccess();
-}
-
-QImage Averaged(const QImage& picture, QSize size)
-{
-    toolkit::AreaAverager averager(picture.size(), size);
-    for (int y = 0; y < picture.height(); ++y)
-        averager.AddRow(reinterpret_cast<const QRgb*>(picture.constScanLine(y)));
-    return averager.Result();
-}
-
-// Every decode the game makes of the PNG at `path` agrees with `expected`.
-void ExpectEveryDecodeGives(const std::string& path, const QImage& expected)
-{
-    EXPECT_EQ(toolkit::UprightSize(toolkit::ReadJpegHeader(path)), expected.size());
-    EXPECT_TRUE(Same(toolkit::DecodeUprightTopLeft(path, 5000, 5000), expected));
-    EXPECT_TRUE(Same(toolkit::DecodeUprightTopLeft(path, 100, 70), expected.copy(0, 0, 100, 70)));
-    EXPECT_TRUE(Same(toolkit::DecodeOtherArea(path, "png", QRect(30, 200, 100, 70)), expected.copy(30, 200, 100, 56)));
-    toolkit::JpegAreaReader reader(path, 130, 300);
-    EXPECT_TRUE(Same(reader.Band(0, 300), expected.copy(0, 0, 130, 256)));
-    const toolkit::JpegPreview preview = toolkit::DecodeUprightPreview(path, chooser::PreviewSize);
-    EXPECT_EQ(QSize(preview.width, preview.height), expected.size());
-    EXPECT_TRUE(Same(preview.preview, toolkit::StretchNearest(expected, chooser::PreviewSize(256, 256))));
-    EXPECT_TRUE(Same(toolkit::DecodeUprightScaled(path, {100, 37}), Averaged(expected, {100, 37})));
-}
-
 }  // namespace
 
 TEST(PngRows, EveryKindOfPngIsReadAsQtReadItThroughEveryDecode)
@@ -270,7 +230,7 @@ TEST(PngRows, EveryKindOfPngIsReadAsQtReadItThroughEveryDecode)
         const std::string path = folder.File("p.png");
         const QImage expected = QtDecode(bytes);
         ASSERT_EQ(expected.size(), QSize(256, 256));
-        ExpectEveryDecodeGives(path, expected);
+        ExpectEveryDecodeGives(path, "png", expected, chooser::PreviewSize);
     }
 
     // Qt's reader put the samples of a 16-bit colour PNG with a see-through
@@ -279,7 +239,7 @@ TEST(PngRows, EveryKindOfPngIsReadAsQtReadItThroughEveryDecode)
     QImage expected = QtDecode(PngBytes(Kind(PNG_COLOR_TYPE_RGB, 16)));
     expected.setPixel(1000 % 256, 1000 / 256, qRgb(255, 255, 255));
     folder.Write("p.png", PngBytes(With(Kind(PNG_COLOR_TYPE_RGB, 16), SeeThrough)));
-    ExpectEveryDecodeGives(folder.File("p.png"), expected);
+    ExpectEveryDecodeGives(folder.File("p.png"), "png", expected, chooser::PreviewSize);
 }
 
 TEST(PngRows, DamagedAndCutFilesAreRefusedExactlyWhenQtsWholeDecodeFailed)
@@ -303,18 +263,8 @@ TEST(PngRows, DamagedAndCutFilesAreRefusedExactlyWhenQtsWholeDecodeFailed)
         SCOPED_TRACE("damaged file " + std::to_string(i));
         folder.Write("d.png", damaged[i]);
         const std::string path = folder.File("d.png");
-        const QImage expected = QtDecode(damaged[i]);
-        if (expected.isNull()) {
+        if (ExpectRefusedExactlyWhenQtRefused(path, QtDecode(damaged[i]), chooser::PreviewSize))
             ++refused;
-            const std::string text = toolkit::UnreadablePictureText(path);
-            EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightTopLeft(path, 10, 10); }), text);
-            EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightScaled(path, {10, 10}); }), text);
-            EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightPreview(path, chooser::PreviewSize); }), text);
-        } else {
-            QImage decoded;
-            EXPECT_EQ(FailureText([&] { decoded = toolkit::DecodeUprightTopLeft(path, 50, 50); }), "(no failure)");
-            EXPECT_TRUE(Same(decoded, expected));
-        }
     }
     // Most damage is caught; only changes to what no decode checks pass.
     EXPECT_GT(refused, static_cast<int>(damaged.size()) * 3 / 4);
@@ -350,13 +300,7 @@ TEST(PngRows, TheBoundsAreKeptBeforeAnyPixelIsRead)
         const std::string path = folder.File("b.png");
         const std::string expected = c.refused ? toolkit::TooManyPixelsText(c.width, c.height)
                                                : toolkit::UnreadablePictureText(path);
-        ResourceProbe probe;
-        EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightTopLeft(path, 100, 100); }), expected);
-        EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightScaled(path, {100, 100}); }), expected);
-        EXPECT_EQ(FailureText([&] { toolkit::DecodeUprightPreview(path, chooser::PreviewSize); }), expected);
-        if (probe.Valid()) {
-            EXPECT_LT(probe.PeakGrowthMegabytes(), 20);
-        }
+        ExpectEveryDecodeRefuses(path, expected, chooser::PreviewSize);
     }
 }
 

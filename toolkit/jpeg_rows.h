@@ -21,14 +21,30 @@ protected:
     ~RowSink() = default;
 };
 
+/// A picture whose stored rows can be read one at a time, top down.
+class RowSource {
+public:
+    virtual QSize Stored() const = 0;
+
+    /// How the stored picture turns upright (1 to 8, as Exif counts).
+    virtual int Orientation() const = 0;
+
+    /// Hands `sink` each of `rows` (ascending, each once) as 32-bit RGB;
+    /// throws Failure for a damaged file. Called once.
+    virtual void Read(const std::vector<int>& rows, RowSink& sink) = 0;
+
+protected:
+    ~RowSource() = default;
+};
+
 /// A decode of one file at one of libjpeg's scales, its header read.
-class ScaledDecode {
+class ScaledDecode final : public RowSource {
 public:
     /// Throws Failure as DecodeJpeg does.
     explicit ScaledDecode(const std::string& path);
 
-    QSize Stored() const;
-    int Orientation() const;
+    QSize Stored() const override;
+    int Orientation() const override;
 
     /// The output size at scale `scaleNum` / 8; may be asked again for another
     /// scale until Read.
@@ -36,7 +52,7 @@ public:
 
     /// Hands `sink` each of `rows` (ascending, each once) of the prepared
     /// output. Throws Failure as DecodeJpeg does.
-    void Read(const std::vector<int>& rows, RowSink& sink);
+    void Read(const std::vector<int>& rows, RowSink& sink) override;
 
 private:
     FileHandle file_;

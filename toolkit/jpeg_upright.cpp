@@ -6,6 +6,7 @@
 #include "toolkit/jpeg_rows.h"
 #include "toolkit/orientation.h"
 #include "toolkit/picture_reader.h"
+#include "toolkit/row_picture.h"
 #include "toolkit/row_sinks.h"
 
 #include <algorithm>
@@ -61,19 +62,8 @@ JpegPreview DecodeUprightPreview(const std::string& path, PreviewSizeRule sizeFo
     if (ReadJpegHeader(path).orientation == 1)
         return DecodeJpegPreview(path, sizeFor);
     ScaledDecode decode(path);
-    const int orientation = decode.Orientation();
-    const QSize stored = decode.Stored();
-    const QSize upright = UprightOf(orientation, stored);
-    JpegPreview result;
-    result.width = upright.width();
-    result.height = upright.height();
-    const QSize size = sizeFor(upright.width(), upright.height());
-    if (!size.isEmpty())
-        result.preview = QImage(size, QImage::Format_RGB32);
     decode.Prepare(8);
-    PreviewSink sink(orientation, stored, result.preview);
-    decode.Read(sink.StoredRows(), sink);
-    return result;
+    return DecodeRowsPreview(decode, sizeFor);
 }
 
 QImage DecodeUprightScaled(const std::string& path, QSize size)

@@ -7,6 +7,7 @@
 #include "toolkit/open_file.h"
 #include "toolkit/over_white.h"
 #include "toolkit/png_picture.h"
+#include "toolkit/tiff_picture.h"
 #include "toolkit/webp_decode.h"
 
 #include <QFile>
@@ -195,6 +196,8 @@ QImage DecodeOtherArea(const std::string& path, const std::string& format, QRect
 {
     if (std::optional<QImage> png = format == "png" ? DecodePngArea(path, area) : std::nullopt)
         return *std::move(png);
+    if (std::optional<QImage> tiff = format == "tiff" ? DecodeTiffArea(path, area) : std::nullopt)
+        return *std::move(tiff);
     if (format == "webp" && !IsAnimatedWebp(path))
         return DecodeWebpArea(path, area);
     OpenReader open(path, format);
@@ -205,6 +208,8 @@ QImage DecodeOtherScaled(const std::string& path, const std::string& format, QSi
 {
     if (std::optional<QImage> png = format == "png" ? DecodePngScaled(path, size) : std::nullopt)
         return *std::move(png);
+    if (std::optional<QImage> tiff = format == "tiff" ? DecodeTiffScaled(path, size) : std::nullopt)
+        return *std::move(tiff);
     if (format == "webp" && !IsAnimatedWebp(path))
         return DecodeWebpScaled(path, size);
     const QImage whole = DecodeOtherArea(path, format, QRect(0, 0, INT_MAX, INT_MAX));
@@ -221,6 +226,8 @@ JpegPreview DecodeOtherPreview(const std::string& path, const std::string& forma
 {
     if (std::optional<JpegPreview> png = format == "png" ? DecodePngPreview(path, sizeFor) : std::nullopt)
         return *std::move(png);
+    if (std::optional<JpegPreview> tiff = format == "tiff" ? DecodeTiffPreview(path, sizeFor) : std::nullopt)
+        return *std::move(tiff);
     if (format == "webp" && !IsAnimatedWebp(path))
         return DecodeWebpPreview(path, sizeFor);
     const QImage whole = DecodeOtherArea(path, format, QRect(0, 0, INT_MAX, INT_MAX));

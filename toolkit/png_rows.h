@@ -4,8 +4,8 @@
 // so that a decode holds what it makes and one row, never the picture.
 // Only the decoders include this.
 
-#include "toolkit/jpeg_rows.h"
 #include "toolkit/open_file.h"
+#include "toolkit/row_picture.h"
 
 #include <QSize>
 #include <memory>
@@ -17,7 +17,7 @@ namespace toolkit {
 struct PngReader;
 
 /// One PNG file, its header read and checked.
-class PngRows {
+class PngRows final : public RowSource {
 public:
     /// Opens the file as OpenJpegFile does and reads the chunks before the
     /// pixels. Throws Failure UnreadablePictureText for a damaged header and
@@ -28,11 +28,11 @@ public:
     PngRows(const PngRows&) = delete;
     PngRows& operator=(const PngRows&) = delete;
 
-    QSize Stored() const;
+    QSize Stored() const override;
 
     /// Always 1: PNGs have always been shown as they are stored, whatever
     /// their eXIf chunk says, and a picture must not turn between versions.
-    int Orientation() const { return 1; }
+    int Orientation() const override { return 1; }
 
     /// An interlaced (Adam7) picture sends its rows in seven passes, so no
     /// row is final until the last pass: it cannot be handed on by rows.
@@ -43,7 +43,7 @@ public:
     /// chunks after them are read, so that a damaged or cut file is refused
     /// (UnreadablePictureText) whatever rows are wanted. Not for an
     /// interlaced picture; call once.
-    void Read(const std::vector<int>& rows, RowSink& sink);
+    void Read(const std::vector<int>& rows, RowSink& sink) override;
 
 private:
     std::string path_;

@@ -7,15 +7,15 @@
 
 namespace toolkit {
 
-AreaSink::AreaSink(int orientation, QSize stored, QRect storedArea, QImage& target)
-    : orientation_(orientation), stored_(stored), area_(storedArea), target_(target)
+AreaSink::AreaSink(int orientation, QSize stored, QRect storedArea, QImage& target, QPoint origin)
+    : orientation_(orientation), stored_(stored), area_(storedArea), target_(target), origin_(origin)
 {
 }
 
 void AreaSink::Row(int storedRow, const QRgb* pixels)
 {
     for (int x = area_.left(); x <= area_.right(); ++x) {
-        const QPoint at = UprightPoint(orientation_, stored_, {x, storedRow});
+        const QPoint at = UprightPoint(orientation_, stored_, {x, storedRow}) - origin_;
         reinterpret_cast<QRgb*>(target_.scanLine(at.y()))[at.x()] = pixels[x];
     }
 }

@@ -15,10 +15,11 @@
 
 namespace toolkit {
 
-/// Writes the stored pixels of an upright area where they show.
+/// Writes the stored pixels of an upright area where they show, the upright
+/// point `origin` at the target's top left.
 class AreaSink final : public RowSink {
 public:
-    AreaSink(int orientation, QSize stored, QRect storedArea, QImage& target);
+    AreaSink(int orientation, QSize stored, QRect storedArea, QImage& target, QPoint origin = {0, 0});
     void Row(int storedRow, const QRgb* pixels) override;
 
 private:
@@ -26,6 +27,7 @@ private:
     QSize stored_;
     QRect area_;
     QImage& target_;
+    QPoint origin_;
 };
 
 /// Samples the preview's pixels out of the stored rows that hold them.
