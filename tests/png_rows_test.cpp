@@ -28,7 +28,7 @@ using namespace testing_support;
 namespace {
 
 /// A PNG to write: its kind and the raw bytes of each stored row.
-struct PngSpec {
+struct PngRecipe {
     int width;
     int height;
     int colourType;
@@ -49,15 +49,15 @@ void Append(png_structp png, png_bytep data, png_size_t length)
 void Flush(png_structp) {}
 
 // The only setjmp here: its locals are trivially destructible.
-bool WriteChunksAndRows(png_structp png, png_infop info, const PngSpec* spec, std::vector<unsigned char>* row)
+bool WriteChunksAndRows(png_structp png, png_infop info, const PngRecipe* recipe, std::vector<unsigned char>* row)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
-    png_set_compression_level(png, spec->compression);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(spec->width), static_cast<png_uint_32>(spec->height),
-                 spec->bitDepth, spec->colourType, spec->interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+    png_set_compression_level(png, recipe->compression);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(recipe->width), static_cast<png_uint_32>(recipe->height),
+                 recipe->bitDepth, recipe->colourType, recipe->interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (spec->colourType == PNG_COLOR_TYPE_PALETTE) {
+    if (recipe->colourType == PNG_COLOR_TYPE_PALETTE) {
         png_color palette[16];
         png_byte alphas[8];
         for (int i = 0; i < 16; ++i)
@@ -66,29 +66,29 @@ bool WriteChunksAndRows(png_structp png, png_infop info, const PngSpec* spec, st
         for (int i = 0; i < 8; ++i)
             alphas[i] = static_cast<png_byte>(i * 36);
         png_set_PLTE(png, info, palette, 16);
-        if (spec->transparentColour)
+        if (recipe->transparentColour)
             png_set_tRNS(png, info, alphas, 8, nullptr);
-    } else if (spec->transparentColour) {
+    } else if (recipe->transparentColour) {
         // Colours that the rows below hold somewhere.
         png_color_16 colour {};
-        colour.gray = spec->bitDepth == 16 ? 1000 : 1;
-        colour.red = spec->bitDepth == 16 ? 1000 : 10;
-        colour.green = spec->bitDepth == 16 ? 1000 + 9973 : 60;
-        colour.blue = spec->bitDepth == 16 ? 1000 + 2 * 9973 : 110;
+        colour.gray = recipe->bitDepth == 16 ? 1000 : 1;
+        colour.red = recipe->bitDepth == 16 ? 1000 : 10;
+        colour.green = recipe->bitDepth == 16 ? 1000 + 9973 : 60;
+        colour.blue = recipe->bitDepth == 16 ? 1000 + 2 * 9973 : 110;
         png_set_tRNS(png, info, nullptr, 0, &colour);
     }
-    if (spec->gamma)
+    if (recipe->gamma)
         png_set_gAMA(png, info, 0.7);
-    if (spec->exifOrientation != 0) {
+    if (recipe->exifOrientation != 0) {
         png_byte exif[] = {'M', 'M', 0, 42, 0, 0, 0, 8, 0, 1, 0x01, 0x12, 0, 3, 0, 0, 0, 1,
-                           0, static_cast<png_byte>(spec->exifOrientation), 0, 0, 0, 0, 0, 0};
+                           0, static_cast<png_byte>(recipe->exifOrientation), 0, 0, 0, 0, 0, 0};
         png_set_eXIf_1(png, info, sizeof exif, exif);
     }
     png_write_info(png, info);
     const int passes = png_set_interlace_handling(png);
     for (int pass = 0; pass < passes; ++pass)
-        for (int y = 0; y < spec->height; ++y) {
-            spec->fillRow(y, *row);
+        for (int y = 0; y < recipe->height; ++y) {
+            recipe->fillRow(y, *row);
             png_write_row(png, row->data());
         }
     png_write_end(png, info);
@@ -105,15 +105,15 @@ int Channels(int colourType)
     }
 }
 
-std::string PngBytes(const PngSpec& spec)
+std::string PngBytes(const PngRecipe& recipe)
 {
     std::string bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     png_set_write_fn(png, &bytes, Append, Flush);
     std::vector<unsigned char> row(
-        (static_cast<std::size_t>(spec.width) * Channels(spec.colourType) * spec.bitDepth + 7) / 8);
-    const bool written = WriteChunksAndRows(png, info, &spec, &row);
+        (static_cast<std::size_t>(recipe.width) * Channels(recipe.colourType) * recipe.bitDepth + 7) / 8);
+    const bool written = WriteChunksAndRows(png, info, &recipe, &row);
     png_destroy_write_struct(&png, &info);
     EXPECT_TRUE(written);
     return bytes;
@@ -121,11 +121,11 @@ std::string PngBytes(const PngSpec& spec)
 
 // Rows of 256 x 256 pixels whose samples take every value of their depth:
 // at 16 bits each channel holds each of the 65536 values once.
-PngSpec Kind(int colourType, int bitDepth)
+PngRecipe Kind(int colourType, int bitDepth)
 {
-    PngSpec spec {256, 256, colourType, bitDepth, false, false, false, 0, 6, {}};
+    PngRecipe recipe {256, 256, colourType, bitDepth, false, false, false, 0, 6, {}};
     const int channels = Channels(colourType);
-    spec.fillRow = [channels, bitDepth](int y, std::vector<unsigned char>& row) {
+    recipe.fillRow = [channels, bitDepth](int y, std::vector<unsigned char>& row) {
         const int width = static_cast<int>(row.size()) / (channels * std::max(bitDepth / 8, 1));
         if (bitDepth == 16) {
             for (int x = 0; x < width; ++x)
@@ -146,18 +146,18 @@ PngSpec Kind(int colourType, int bitDepth)
                 row[i] = static_cast<unsigned char>(i * 37 + static_cast<std::size_t>(y) * 11);
         }
     };
-    return spec;
+    return recipe;
 }
 
-PngSpec With(PngSpec spec, const std::function<void(PngSpec&)>& change)
+PngRecipe With(PngRecipe recipe, const std::function<void(PngRecipe&)>& change)
 {
-    change(spec);
-    return spec;
+    change(recipe);
+    return recipe;
 }
 
-void SeeThrough(PngSpec& spec)
+void SeeThrough(PngRecipe& recipe)
 {
-    spec.transparentColour = true;
+    recipe.transparentColour = true;
 }
 
 // What the game made of a PNG before it was read by rows: Qt's decode,
@@ -190,7 +190,7 @@ TEST(PngRows, EveryKindOfPngIsReadAsQtReadItThroughEveryDecode)
     TempFolder folder;
     struct Case {
         std::string name;
-        PngSpec spec;
+        PngRecipe recipe;
     };
     const Case cases[] = {
         {"rgb", Kind(PNG_COLOR_TYPE_RGB, 8)},
@@ -204,7 +204,7 @@ TEST(PngRows, EveryKindOfPngIsReadAsQtReadItThroughEveryDecode)
         {"rgb, one see-through", With(Kind(PNG_COLOR_TYPE_RGB, 8), SeeThrough)},
         {"palette", Kind(PNG_COLOR_TYPE_PALETTE, 4)},
         {"palette, partly see-through", With(Kind(PNG_COLOR_TYPE_PALETTE, 4), SeeThrough)},
-        {"palette of 8 bits", With(Kind(PNG_COLOR_TYPE_PALETTE, 8), [](PngSpec& s) {
+        {"palette of 8 bits", With(Kind(PNG_COLOR_TYPE_PALETTE, 8), [](PngRecipe& s) {
              s.fillRow = [](int y, std::vector<unsigned char>& row) {
                  for (std::size_t x = 0; x < row.size(); ++x)
                      row[x] = static_cast<unsigned char>((x + static_cast<std::size_t>(y)) % 16);
@@ -216,16 +216,16 @@ TEST(PngRows, EveryKindOfPngIsReadAsQtReadItThroughEveryDecode)
         {"grey and alpha of 16 bits", Kind(PNG_COLOR_TYPE_GRAY_ALPHA, 16)},
         {"rgb of 16 bits", Kind(PNG_COLOR_TYPE_RGB, 16)},
         {"rgba of 16 bits", Kind(PNG_COLOR_TYPE_RGB_ALPHA, 16)},
-        {"with a gamma", With(Kind(PNG_COLOR_TYPE_RGB, 8), [](PngSpec& s) { s.gamma = true; })},
+        {"with a gamma", With(Kind(PNG_COLOR_TYPE_RGB, 8), [](PngRecipe& s) { s.gamma = true; })},
         // PNGs were never turned by their eXIf chunk; they still are not.
-        {"eXIf turning it", With(Kind(PNG_COLOR_TYPE_RGB, 8), [](PngSpec& s) { s.exifOrientation = 6; })},
+        {"eXIf turning it", With(Kind(PNG_COLOR_TYPE_RGB, 8), [](PngRecipe& s) { s.exifOrientation = 6; })},
         // Interlaced pictures are still decoded whole.
-        {"interlaced", With(Kind(PNG_COLOR_TYPE_RGB_ALPHA, 8), [](PngSpec& s) { s.interlaced = true; })},
-        {"interlaced, 16 bits", With(Kind(PNG_COLOR_TYPE_RGB, 16), [](PngSpec& s) { s.interlaced = true; })},
+        {"interlaced", With(Kind(PNG_COLOR_TYPE_RGB_ALPHA, 8), [](PngRecipe& s) { s.interlaced = true; })},
+        {"interlaced, 16 bits", With(Kind(PNG_COLOR_TYPE_RGB, 16), [](PngRecipe& s) { s.interlaced = true; })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string bytes = PngBytes(c.spec);
+        const std::string bytes = PngBytes(c.recipe);
         folder.Write("p.png", bytes);
         const std::string path = folder.File("p.png");
         const QImage expected = QtDecode(bytes);
@@ -245,10 +245,10 @@ TEST(PngRows, EveryKindOfPngIsReadAsQtReadItThroughEveryDecode)
 TEST(PngRows, DamagedAndCutFilesAreRefusedExactlyWhenQtsWholeDecodeFailed)
 {
     TempFolder folder;
-    PngSpec spec = Kind(PNG_COLOR_TYPE_RGB_ALPHA, 8);
-    spec.width = 40;
-    spec.height = 30;
-    const std::string whole = PngBytes(spec);
+    PngRecipe recipe = Kind(PNG_COLOR_TYPE_RGB_ALPHA, 8);
+    recipe.width = 40;
+    recipe.height = 30;
+    const std::string whole = PngBytes(recipe);
     std::vector<std::string> damaged;
     // Cut anywhere after the header chunk, and each byte past it changed.
     for (std::size_t length = 33; length < whole.size(); ++length)
@@ -294,9 +294,9 @@ TEST(PngRows, TheBoundsAreKeptBeforeAnyPixelIsRead)
         SCOPED_TRACE(c.name);
         // The header of a picture this large and its first rows only: a
         // picture within the bounds is refused as cut, one past them by its size.
-        PngSpec spec {c.width, 2, c.colourType, c.bitDepth, false, false, false, 0, 1,
+        PngRecipe recipe {c.width, 2, c.colourType, c.bitDepth, false, false, false, 0, 1,
                       [](int, std::vector<unsigned char>& row) { std::fill(row.begin(), row.end(), 0); }};
-        folder.Write("b.png", WithPngSize(PngBytes(spec), c.width, c.height));
+        folder.Write("b.png", WithPngSize(PngBytes(recipe), c.width, c.height));
         const std::string path = folder.File("b.png");
         const std::string expected = c.refused ? toolkit::TooManyPixelsText(c.width, c.height)
                                                : toolkit::UnreadablePictureText(path);
@@ -308,12 +308,12 @@ TEST(PngRows, TheCornerOfALargePngHoldsAboutTheCorner)
 {
     TempFolder folder;
     // 48 MB decoded whole; every row different, so that nothing is shared.
-    PngSpec spec {4000, 3000, PNG_COLOR_TYPE_RGB, 8, false, false, false, 0, 1,
+    PngRecipe recipe {4000, 3000, PNG_COLOR_TYPE_RGB, 8, false, false, false, 0, 1,
                   [](int y, std::vector<unsigned char>& row) {
                       for (std::size_t i = 0; i < row.size(); ++i)
                           row[i] = static_cast<unsigned char>(i / 3 + static_cast<std::size_t>(y));
                   }};
-    folder.Write("large.png", PngBytes(spec));
+    folder.Write("large.png", PngBytes(recipe));
     const std::string path = folder.File("large.png");
     ResourceProbe probe;
     const QImage corner = toolkit::DecodeUprightTopLeft(path, 600, 400);

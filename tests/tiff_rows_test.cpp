@@ -27,7 +27,7 @@ using namespace testing_support;
 namespace {
 
 /// A TIFF to write with libtiff: its kind and each stored sample.
-struct TiffSpec {
+struct TiffRecipe {
     int width = 256;
     int height = 256;
     int photometric = PHOTOMETRIC_RGB;
@@ -44,7 +44,7 @@ struct TiffSpec {
 // Samples that take every value of their depth: at 16 bits each channel
 // holds each of the 65536 values once over 256 x 256 pixels. Associated
 // colours stay within their alpha.
-int SampleAt(const TiffSpec& s, int x, int y, int c)
+int SampleAt(const TiffRecipe& s, int x, int y, int c)
 {
     if (s.bits == 16)
         return (y * 256 + x + 9973 * c) & 0xFFFF;
@@ -55,7 +55,7 @@ int SampleAt(const TiffSpec& s, int x, int y, int c)
     return s.extra == EXTRASAMPLE_ASSOCALPHA ? value * alpha / 255 : value;
 }
 
-void WriteTiff(const std::string& path, const TiffSpec& s)
+void WriteTiff(const std::string& path, const TiffRecipe& s)
 {
     TIFF* tiff = TIFFOpen(path.c_str(), "w");
     ASSERT_NE(tiff, nullptr);
@@ -113,20 +113,20 @@ void WriteTiff(const std::string& path, const TiffSpec& s)
     TIFFClose(tiff);
 }
 
-TiffSpec With(TiffSpec spec, const std::function<void(TiffSpec&)>& change)
+TiffRecipe With(TiffRecipe recipe, const std::function<void(TiffRecipe&)>& change)
 {
-    change(spec);
-    return spec;
+    change(recipe);
+    return recipe;
 }
 
-TiffSpec Kind(int photometric, int samples, int bits, int extra = -1)
+TiffRecipe Kind(int photometric, int samples, int bits, int extra = -1)
 {
-    TiffSpec spec;
-    spec.photometric = photometric;
-    spec.samples = samples;
-    spec.bits = bits;
-    spec.extra = extra;
-    return spec;
+    TiffRecipe recipe;
+    recipe.photometric = photometric;
+    recipe.samples = samples;
+    recipe.bits = bits;
+    recipe.extra = extra;
+    return recipe;
 }
 
 // What the game made of a TIFF before it was read by rows: Qt's decode,
@@ -203,15 +203,15 @@ TEST(TiffRows, EveryKindOfTiffIsReadAsQtReadItThroughEveryDecode)
     TempFolder folder;
     struct Case {
         std::string name;
-        TiffSpec spec;
+        TiffRecipe recipe;
         bool byRows;
     };
-    const auto lzw = [](TiffSpec& s) { s.compression = COMPRESSION_LZW; };
-    const auto deflate = [](TiffSpec& s) { s.compression = COMPRESSION_ADOBE_DEFLATE; };
+    const auto lzw = [](TiffRecipe& s) { s.compression = COMPRESSION_LZW; };
+    const auto deflate = [](TiffRecipe& s) { s.compression = COMPRESSION_ADOBE_DEFLATE; };
     const Case cases[] = {
         {"rgb", Kind(PHOTOMETRIC_RGB, 3, 8), true},
         {"rgb, lzw", With(Kind(PHOTOMETRIC_RGB, 3, 8), lzw), true},
-        {"rgb, deflate, one strip", With(Kind(PHOTOMETRIC_RGB, 3, 8), [](TiffSpec& s) {
+        {"rgb, deflate, one strip", With(Kind(PHOTOMETRIC_RGB, 3, 8), [](TiffRecipe& s) {
              s.compression = COMPRESSION_ADOBE_DEFLATE;
              s.rowsPerStrip = 256;
          }), true},
@@ -226,21 +226,21 @@ TEST(TiffRows, EveryKindOfTiffIsReadAsQtReadItThroughEveryDecode)
         {"grey of 16 bits", Kind(PHOTOMETRIC_MINISBLACK, 1, 16), true},
         {"grey from white of 16 bits", Kind(PHOTOMETRIC_MINISWHITE, 1, 16), true},
         {"grey and alpha of 16 bits", Kind(PHOTOMETRIC_MINISBLACK, 2, 16, EXTRASAMPLE_UNASSALPHA), true},
-        {"turned a quarter", With(Kind(PHOTOMETRIC_RGB, 3, 8), [](TiffSpec& s) { s.orientation = 6; }), true},
+        {"turned a quarter", With(Kind(PHOTOMETRIC_RGB, 3, 8), [](TiffRecipe& s) { s.orientation = 6; }), true},
         {"grey, turned a quarter the other way and mirrored",
-         With(Kind(PHOTOMETRIC_MINISBLACK, 1, 8), [](TiffSpec& s) { s.orientation = 7; }), true},
-        {"rgba, upside down", With(Kind(PHOTOMETRIC_RGB, 4, 8, EXTRASAMPLE_UNASSALPHA), [](TiffSpec& s) {
+         With(Kind(PHOTOMETRIC_MINISBLACK, 1, 8), [](TiffRecipe& s) { s.orientation = 7; }), true},
+        {"rgba, upside down", With(Kind(PHOTOMETRIC_RGB, 4, 8, EXTRASAMPLE_UNASSALPHA), [](TiffRecipe& s) {
              s.orientation = 3;
          }), true},
         // Still decoded whole by Qt's reader.
-        {"tiled", With(Kind(PHOTOMETRIC_RGB, 3, 8), [](TiffSpec& s) { s.tiled = true; }), false},
-        {"planes", With(Kind(PHOTOMETRIC_RGB, 3, 8), [](TiffSpec& s) { s.planar = true; }), false},
+        {"tiled", With(Kind(PHOTOMETRIC_RGB, 3, 8), [](TiffRecipe& s) { s.tiled = true; }), false},
+        {"planes", With(Kind(PHOTOMETRIC_RGB, 3, 8), [](TiffRecipe& s) { s.planar = true; }), false},
         {"rgb and an unspecified sample", Kind(PHOTOMETRIC_RGB, 4, 8, EXTRASAMPLE_UNSPECIFIED), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = folder.File("t.tif");
-        WriteTiff(path, c.spec);
+        WriteTiff(path, c.recipe);
         EXPECT_EQ(toolkit::TiffRows(path).Common(), c.byRows);
         const QImage expected = QtDecode(path);
         ASSERT_EQ(expected.size(), QSize(256, 256));
@@ -266,10 +266,10 @@ TEST(TiffRows, DamagedAndCutFilesAreRefusedExactlyWhenQtsWholeDecodeFailed)
         damaged.push_back(whole.substr(0, length));
     const std::size_t cuts = damaged.size();
     // Bytes changed in the strips of a compressed file, its directory kept.
-    TiffSpec spec = With(Kind(PHOTOMETRIC_RGB, 3, 8), [](TiffSpec& s) { s.compression = COMPRESSION_LZW; });
-    spec.width = 40;
-    spec.height = 30;
-    WriteTiff(folder.File("lzw.tif"), spec);
+    TiffRecipe recipe = With(Kind(PHOTOMETRIC_RGB, 3, 8), [](TiffRecipe& s) { s.compression = COMPRESSION_LZW; });
+    recipe.width = 40;
+    recipe.height = 30;
+    WriteTiff(folder.File("lzw.tif"), recipe);
     const std::string lzw = folder.Read("lzw.tif");
     for (std::size_t at = 8; at < 1000 && at < lzw.size(); at += 11) {
         std::string changed = lzw;
@@ -377,18 +377,18 @@ TEST(TiffRows, TheCornerOfALargeTiffHoldsAboutTheCorner)
 {
     TempFolder folder;
     // 48 MB decoded whole.
-    TiffSpec spec = With(Kind(PHOTOMETRIC_RGB, 3, 8), [](TiffSpec& s) { s.compression = COMPRESSION_LZW; });
-    spec.width = 4000;
-    spec.height = 3000;
-    WriteTiff(folder.File("large.tif"), spec);
+    TiffRecipe recipe = With(Kind(PHOTOMETRIC_RGB, 3, 8), [](TiffRecipe& s) { s.compression = COMPRESSION_LZW; });
+    recipe.width = 4000;
+    recipe.height = 3000;
+    WriteTiff(folder.File("large.tif"), recipe);
     const std::string path = folder.File("large.tif");
     ResourceProbe probe;
     const QImage corner = toolkit::DecodeUprightTopLeft(path, 600, 400);
     const QImage scaled = toolkit::DecodeUprightScaled(path, {400, 300});
     const toolkit::JpegPreview preview = toolkit::DecodeUprightPreview(path, chooser::PreviewSize);
     ASSERT_EQ(corner.size(), QSize(600, 400));
-    EXPECT_EQ(corner.pixel(599, 399), qRgb(SampleAt(spec, 599, 399, 0), SampleAt(spec, 599, 399, 1),
-                                           SampleAt(spec, 599, 399, 2)));
+    EXPECT_EQ(corner.pixel(599, 399), qRgb(SampleAt(recipe, 599, 399, 0), SampleAt(recipe, 599, 399, 1),
+                                           SampleAt(recipe, 599, 399, 2)));
     EXPECT_EQ(scaled.size(), QSize(400, 300));
     EXPECT_EQ(QSize(preview.width, preview.height), QSize(4000, 3000));
     if (probe.Valid()) {
