@@ -33,8 +33,7 @@ public:
     /// throws Failure for a damaged file. Called once.
     virtual void Read(const std::vector<int>& rows, RowSink& sink) = 0;
 
-protected:
-    ~RowSource() = default;
+    virtual ~RowSource() = default;
 };
 
 /// A decode of one file at one of libjpeg's scales, its header read.

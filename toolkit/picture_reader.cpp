@@ -6,8 +6,9 @@
 #include "toolkit/nearest_stretch.h"
 #include "toolkit/open_file.h"
 #include "toolkit/over_white.h"
-#include "toolkit/png_picture.h"
-#include "toolkit/tiff_picture.h"
+#include "toolkit/png_rows.h"
+#include "toolkit/row_picture.h"
+#include "toolkit/tiff_rows.h"
 #include "toolkit/webp_decode.h"
 
 #include <QFile>
@@ -15,7 +16,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
+#include <memory>
 
 namespace toolkit {
 namespace {
@@ -140,6 +141,31 @@ QImage ReadUpright(OpenReader& open, const std::string& path, QRect area)
     return picture;
 }
 
+// A PNG or TIFF read a row at a time, holding only what is made of it;
+// nothing for the kinds that Qt's reader decodes whole: an interlaced PNG
+// (no row is final before the last pass), a TIFF of an uncommon kind, and
+// the other formats.
+std::unique_ptr<RowSource> RowsOf(const std::string& path, const std::string& format)
+{
+    if (format == "png") {
+        auto png = std::make_unique<PngRows>(path);
+        if (!png->Interlaced())
+            return png;
+    } else if (format == "tiff") {
+        auto tiff = std::make_unique<TiffRows>(path);
+        if (tiff->Common())
+            return tiff;
+    }
+    return nullptr;
+}
+
+// A still WebP goes to libwebp, which outputs only what is asked for; an
+// animation to Qt's reader, for its first frame.
+bool ByLibwebp(const std::string& path, const std::string& format)
+{
+    return format == "webp" && !IsAnimatedWebp(path);
+}
+
 }  // namespace
 
 std::string OtherPictureFormat(const std::string& path)
@@ -181,7 +207,7 @@ void CheckDecodedSize(QSize stored, int bitsPerPixel)
 
 JpegHeader ReadOtherHeader(const std::string& path, const std::string& format)
 {
-    if (format == "webp" && !IsAnimatedWebp(path))
+    if (ByLibwebp(path, format))
         return ReadWebpHeader(path);
     OpenReader open(path, format);
     const QSize upright = UprightSizeOf(open.reader, CheckedSize(open.reader, path));
@@ -194,11 +220,9 @@ JpegHeader ReadOtherHeader(const std::string& path, const std::string& format)
 
 QImage DecodeOtherArea(const std::string& path, const std::string& format, QRect area)
 {
-    if (std::optional<QImage> png = format == "png" ? DecodePngArea(path, area) : std::nullopt)
-        return *std::move(png);
-    if (std::optional<QImage> tiff = format == "tiff" ? DecodeTiffArea(path, area) : std::nullopt)
-        return *std::move(tiff);
-    if (format == "webp" && !IsAnimatedWebp(path))
+    if (const std::unique_ptr<RowSource> rows = RowsOf(path, format))
+        return DecodeRowsArea(*rows, path, area);
+    if (ByLibwebp(path, format))
         return DecodeWebpArea(path, area);
     OpenReader open(path, format);
     return ReadUpright(open, path, area);
@@ -206,11 +230,9 @@ QImage DecodeOtherArea(const std::string& path, const std::string& format, QRect
 
 QImage DecodeOtherScaled(const std::string& path, const std::string& format, QSize size)
 {
-    if (std::optional<QImage> png = format == "png" ? DecodePngScaled(path, size) : std::nullopt)
-        return *std::move(png);
-    if (std::optional<QImage> tiff = format == "tiff" ? DecodeTiffScaled(path, size) : std::nullopt)
-        return *std::move(tiff);
-    if (format == "webp" && !IsAnimatedWebp(path))
+    if (const std::unique_ptr<RowSource> rows = RowsOf(path, format))
+        return DecodeRowsScaled(*rows, size);
+    if (ByLibwebp(path, format))
         return DecodeWebpScaled(path, size);
     const QImage whole = DecodeOtherArea(path, format, QRect(0, 0, INT_MAX, INT_MAX));
     const QSize target = size.boundedTo(whole.size()).expandedTo(QSize(0, 0));
@@ -224,11 +246,9 @@ QImage DecodeOtherScaled(const std::string& path, const std::string& format, QSi
 
 JpegPreview DecodeOtherPreview(const std::string& path, const std::string& format, PreviewSizeRule sizeFor)
 {
-    if (std::optional<JpegPreview> png = format == "png" ? DecodePngPreview(path, sizeFor) : std::nullopt)
-        return *std::move(png);
-    if (std::optional<JpegPreview> tiff = format == "tiff" ? DecodeTiffPreview(path, sizeFor) : std::nullopt)
-        return *std::move(tiff);
-    if (format == "webp" && !IsAnimatedWebp(path))
+    if (const std::unique_ptr<RowSource> rows = RowsOf(path, format))
+        return DecodeRowsPreview(*rows, sizeFor);
+    if (ByLibwebp(path, format))
         return DecodeWebpPreview(path, sizeFor);
     const QImage whole = DecodeOtherArea(path, format, QRect(0, 0, INT_MAX, INT_MAX));
     JpegPreview result;

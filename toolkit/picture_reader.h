@@ -2,8 +2,9 @@
 
 // Pictures in the formats other than JPEG that players keep their photos in:
 // PNG, WebP, BMP, TIFF and GIF, read by Qt's image readers (a PNG that is
-// not interlaced by rows through libpng instead: png_picture.h; a common
-// TIFF by rows through libtiff: tiff_picture.h). A JPEG is
+// not interlaced by rows through libpng instead: png_rows.h; a common TIFF
+// by rows through libtiff: tiff_rows.h; a still WebP through libwebp:
+// webp_decode.h). A JPEG is
 // always left to libjpeg, whose scaled and partial decodes hold far less;
 // the decodes of jpeg_file.h and jpeg_upright.h hand every other picture
 // here, so that the rest of the program sees one kind of picture.
