@@ -57,9 +57,8 @@ int main(int argc, char** argv)
         // After the hand-over is answered: the later start must not wait on the build.
         QTimer::singleShot(0, &Form1, [&Form1, path = picture.toStdString()] { Form1.TakeHandedPicture(path); });
     });
-    // One the first show could not take is refused now, with its box.
-    if (outsidePicture && !Form1.TookStartPicture())
-        Form1.TakePictureFromOutside(*outsidePicture);
+    // One the first show could not take is refused now, over the window.
+    Form1.ShowStartPictureRefusal();
     const int status = app.exec();
     if (Form1.RestartAsked())
         window_scale::Restart(argv);

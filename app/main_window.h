@@ -180,6 +180,9 @@ public:
     void StartWithPicture(const std::string& path) { startPicture_ = path; }
     /// True when the first show laid out the picture StartWithPicture named.
     bool TookStartPicture() const { return tookStartPicture_; }
+    /// Shows the box of a picture StartWithPicture named that the first show
+    /// could not take, once the window is up; nothing otherwise.
+    void ShowStartPictureRefusal();
 
     // Controls, bottom to top.
     ui::PictureControl* Image1 = nullptr;  ///< the window face: background and board
@@ -302,6 +305,7 @@ private:
     void TakeStartPicture();
     std::optional<std::string> startPicture_;  ///< named on the command line, for the first show
     bool tookStartPicture_ = false;
+    std::optional<std::string> startPictureRefusal_;  ///< why the first show could not take it
 
     ui::WindowMover* mover_ = nullptr;
     bool shownBefore_ = false;

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 // The first local file among the dragged items; nothing for a drag of text,
@@ -47,8 +49,8 @@ void TForm1::TakePictureFromOutside(const std::string& path)
 // Start-up's picture from the command line, laid out by the first show in
 // place of the stored one: the window opens at its grid and builds once.
 // The stored picture's game needs no keeping, it was kept when the last run
-// closed. One the game cannot play is left to TakePictureFromOutside once
-// the window is up, which shows its box over it.
+// closed. Why one the game cannot play is refused is kept for its box,
+// which shows once the window is up.
 void TForm1::TakeStartPicture()
 {
     if (!startPicture_)
@@ -59,9 +61,16 @@ void TForm1::TakeStartPicture()
         ImagePath = *startPicture_;
         ChosenGrid = grid;
         tookStartPicture_ = true;
-    } catch (const toolkit::Failure&) {
+    } catch (const toolkit::Failure& refusal) {
+        startPictureRefusal_ = refusal.what();
     }
     startPicture_.reset();
+}
+
+void TForm1::ShowStartPictureRefusal()
+{
+    if (const std::optional<std::string> refusal = std::exchange(startPictureRefusal_, std::nullopt))
+        ui::ShowErrorBox(*refusal);
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event)

@@ -167,6 +167,8 @@ TEST(StartPicture, IsLaidOutByTheFirstShowUnlessTheGameCannotPlayIt)
             EXPECT_EQ(form.ImagePath, c.taken ? png : "pics/start.jpg") << c.picture;
             EXPECT_EQ(form.ColCount, c.taken ? 5 : 4) << c.picture;
             EXPECT_EQ(form.width(), 68 * form.ColCount + 215) << c.picture << ": laid out for its grid at once";
+            form.ShowStartPictureRefusal();
+            EXPECT_EQ(errors.messages.size(), c.taken ? 0 : 1) << c.picture << ": its box once the window is up";
             form.close();
         }
         EXPECT_EQ(folder.Read("settings.dat"), (c.taken ? png : std::string("pics/start.jpg")) + "\r\n") << c.picture;
